@@ -1,0 +1,29 @@
+#pragma once
+// Line patterns of the listings and console lines, written as edit
+// descriptors: Iw, Fw.d, Ew.d, Aw (A alone: the whole text), nX, quoted
+// literals ('..' or ".."), "/" for a new line and k(...) for a repeated group.
+// Items may be separated by commas or blanks, and the outer parentheses may be
+// left out, so a pattern can be written as the documentation shows it:
+//   5X "NUMBER OF LOAD GROUPS (NLG)             =" I5
+// When the values outlast the pattern, a new line starts at the last
+// parenthesized group of the pattern (or at its beginning when it has none).
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace pave {
+
+// One value handed to a pattern: an integer, a real or a text.
+using FieldValue = std::variant<long long, double, std::string>;
+
+// The renderings of one value in its field, exactly as the listings show them.
+std::string render_integer(int width, long long value);
+std::string render_fixed(int width, int decimals, double value);
+std::string render_exponent(int width, int decimals, double value);
+std::string render_text(int width, std::string_view text);  // width < 0: the whole text
+
+// The lines (records) that a pattern writes for a list of values.
+std::vector<std::string> format_lines(std::string_view pattern, const std::vector<FieldValue>& values);
+
+}  // namespace pave

@@ -1,0 +1,341 @@
+#include "field_reader.hpp"
+
+#include <cctype>
+#include <cerrno>
+#include <cfenv>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <sstream>
+#include <stdexcept>
+
+#include "stops.hpp"
+
+namespace pave {
+
+namespace {
+
+enum class Kind { Integer, Real, Text, Skip };
+
+struct Field {
+  Kind kind;
+  int width;
+  int decimals;
+};
+
+struct Layout {
+  std::vector<Field> fields;  // every repeat written out
+  std::size_t reversion = 0;
+};
+
+// Parses a reading pattern: [k]Iw, [k]Fw.d, [k]Ew.d, [k]Aw, nX, k(...),
+// separated by commas or blanks, with or without outer parentheses.
+class LayoutParser {
+ public:
+  explicit LayoutParser(std::string_view s) : s_(s) {}
+  Layout parse() {
+    Layout l;
+    std::string_view body = s_;
+    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
+    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
+    if (!body.empty() && body.front() == '(' && body.back() == ')' && closes_at_end(body)) {
+      body = body.substr(1, body.size() - 2);
+    }
+    s_ = body;
+    pos_ = 0;
+    bool has_group = false;
+    std::size_t group_at = 0;
+    list(l.fields, '\0', &group_at, &has_group);
+    l.reversion = has_group ? group_at : 0;
+    return l;
+  }
+
+ private:
+  static bool closes_at_end(std::string_view b) {
+    int depth = 0;
+    for (std::size_t i = 0; i < b.size(); ++i) {
+      if (b[i] == '(') ++depth;
+      if (b[i] == ')' && --depth == 0) return i + 1 == b.size();
+    }
+    return false;
+  }
+  [[noreturn]] void fail(const std::string& why) const {
+    throw std::logic_error("reading pattern \"" + std::string(s_) + "\": " + why);
+  }
+  int number() {
+    int v = 0;
+    bool any = false;
+    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+      v = v * 10 + (s_[pos_++] - '0');
+      any = true;
+    }
+    return any ? v : -1;
+  }
+  void list(std::vector<Field>& out, char end, std::size_t* group_at, bool* has_group) {
+    for (;;) {
+      while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == ',')) ++pos_;
+      if (pos_ >= s_.size()) {
+        if (end != '\0') fail("missing ')'");
+        return;
+      }
+      if (s_[pos_] == end) {
+        ++pos_;
+        return;
+      }
+      int count = number();
+      if (pos_ >= s_.size()) fail("pattern ends after a count");
+      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_++])));
+      int reps = count < 0 ? 1 : count;
+      if (c == '(') {
+        std::vector<Field> inner;
+        list(inner, ')', nullptr, nullptr);
+        if (group_at) {
+          *group_at = out.size();
+          *has_group = true;
+        }
+        for (int k = 0; k < reps; ++k) out.insert(out.end(), inner.begin(), inner.end());
+        continue;
+      }
+      if (c == 'X') {
+        out.push_back({Kind::Skip, reps, 0});
+        continue;
+      }
+      Field f{};
+      if (c == 'I') f.kind = Kind::Integer;
+      else if (c == 'F' || c == 'E') f.kind = Kind::Real;
+      else if (c == 'A') f.kind = Kind::Text;
+      else fail(std::string("unknown item '") + c + "'");
+      f.width = number();
+      if (f.width <= 0) fail("item without a width");
+      if (f.kind == Kind::Real) {
+        if (pos_ >= s_.size() || s_[pos_] != '.') fail("real item without decimals");
+        ++pos_;
+        f.decimals = number();
+        if (f.decimals < 0) fail("real item without decimals");
+      }
+      for (int k = 0; k < reps; ++k) out.push_back(f);
+    }
+  }
+  std::string_view s_;
+  std::size_t pos_ = 0;
+};
+
+const Layout& layout_of(std::string_view pattern) {
+  static std::mutex lock;
+  static std::map<std::string, std::unique_ptr<Layout>, std::less<>> cache;
+  std::lock_guard<std::mutex> guard(lock);
+  auto it = cache.find(pattern);
+  if (it != cache.end()) return *it->second;
+  auto l = std::make_unique<Layout>(LayoutParser(pattern).parse());
+  if (l->fields.empty()) throw std::logic_error("reading pattern without fields");
+  return *cache.emplace(std::string(pattern), std::move(l)).first->second;
+}
+
+std::string without_blanks(std::string_view field) {
+  std::string s;
+  for (char c : field)
+    if (c != ' ') s += c;
+  return s;
+}
+
+std::string shown(std::string_view field) {
+  std::string s;
+  for (char c : field) s += (static_cast<unsigned char>(c) >= 32 && static_cast<unsigned char>(c) < 127) ? c : '?';
+  return s;
+}
+
+}  // namespace
+
+int decode_integer(std::string_view field, bool& ok) {
+  std::string s = without_blanks(field);
+  ok = true;
+  if (s.empty()) return 0;
+  std::size_t i = 0;
+  bool neg = false;
+  if (s[0] == '+' || s[0] == '-') {
+    neg = s[0] == '-';
+    i = 1;
+  }
+  if (i == s.size()) {
+    ok = false;
+    return 0;
+  }
+  long long v = 0;
+  for (; i < s.size(); ++i) {
+    if (!std::isdigit(static_cast<unsigned char>(s[i]))) {
+      ok = false;
+      return 0;
+    }
+    v = v * 10 + (s[i] - '0');
+    if (v > static_cast<long long>(INT_MAX) + 1) {
+      ok = false;
+      return 0;
+    }
+  }
+  if (neg) v = -v;
+  if (v > INT_MAX || v < INT_MIN) {
+    ok = false;
+    return 0;
+  }
+  return static_cast<int>(v);
+}
+
+Real decode_real(std::string_view field, int implied_decimals, bool& ok, bool& out_of_range) {
+  std::string s = without_blanks(field);
+  ok = true;
+  out_of_range = false;
+  if (s.empty()) return 0.0f;
+  // sign, digits, optional point and digits, optional exponent (E, D or a bare sign)
+  std::size_t i = 0;
+  std::string sign;
+  if (s[i] == '+' || s[i] == '-') sign = s[i++] == '-' ? "-" : "";
+  std::string whole, frac;
+  bool point = false;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) whole += s[i++];
+  if (i < s.size() && s[i] == '.') {
+    point = true;
+    ++i;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) frac += s[i++];
+  }
+  if (whole.empty() && frac.empty()) {
+    ok = false;
+    return 0.0f;
+  }
+  std::string exponent;
+  bool has_exponent = false;
+  if (i < s.size()) {
+    char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s[i])));
+    if (c == 'E' || c == 'D') ++i;
+    else if (c != '+' && c != '-') {
+      ok = false;
+      return 0.0f;
+    }
+    has_exponent = true;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) exponent += s[i++];
+    std::size_t digits = 0;
+    while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i]))) {
+      exponent += s[i++];
+      ++digits;
+    }
+    if (digits == 0 || i != s.size() || digits > 6) {
+      ok = false;
+      return 0.0f;
+    }
+  }
+  std::string text;
+  if (!point && !has_exponent && implied_decimals > 0) {
+    std::string digits = whole;
+    if (static_cast<int>(digits.size()) <= implied_decimals)
+      digits.insert(0, static_cast<std::size_t>(implied_decimals) - digits.size() + 1, '0');
+    text = sign + digits.substr(0, digits.size() - static_cast<std::size_t>(implied_decimals)) + "." +
+           digits.substr(digits.size() - static_cast<std::size_t>(implied_decimals));
+  } else {
+    text = sign + (whole.empty() ? "0" : whole) + "." + frac;
+    if (has_exponent) text += "E" + exponent;
+  }
+  // Converting may raise the overflow flag; keep it from trapping and test the result.
+  std::fenv_t env;
+  std::feholdexcept(&env);
+  errno = 0;
+  Real v = std::strtof(text.c_str(), nullptr);
+  bool overflow = std::isinf(v);
+  std::feclearexcept(FE_ALL_EXCEPT);
+  std::fesetenv(&env);
+  if (overflow) {
+    ok = false;
+    out_of_range = true;
+    return 0.0f;
+  }
+  return v;
+}
+
+FieldReader FieldReader::open(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) throw IoFailure("cannot open the data file " + path);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return FieldReader(path, s.str());
+}
+
+FieldReader::FieldReader(std::string name, std::string contents) : name_(std::move(name)) {
+  std::size_t start = 0;
+  while (start < contents.size()) {
+    std::size_t end = contents.find('\n', start);
+    std::string line = contents.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    lines_.push_back(std::move(line));
+    if (end == std::string::npos) break;
+    start = end + 1;
+  }
+}
+
+const std::string& FieldReader::take_line() {
+  if (next_line_ >= lines_.size())
+    throw IoFailure(name_ + ", line " + std::to_string(next_line_ + 1) + ": end of file while reading data");
+  return lines_[next_line_++];
+}
+
+void FieldReader::read(std::string_view pattern, std::initializer_list<FieldTarget> targets) {
+  read(pattern, FieldTargets(targets));
+}
+
+void FieldReader::read(std::string_view pattern, const FieldTargets& targets) {
+  const Layout& layout = layout_of(pattern);
+  bool any_data = false;
+  for (std::size_t i = layout.reversion; i < layout.fields.size(); ++i)
+    any_data |= layout.fields[i].kind != Kind::Skip;
+  const std::string* line = &take_line();
+  std::size_t column = 0;
+  std::size_t at = 0;
+  std::size_t next = 0;
+  while (next < targets.size()) {
+    if (at == layout.fields.size()) {
+      if (!any_data) throw std::logic_error("reading pattern has no field for the remaining values");
+      line = &take_line();
+      column = 0;
+      at = layout.reversion;
+      continue;
+    }
+    const Field& f = layout.fields[at++];
+    std::string field;
+    if (column < line->size()) field = line->substr(column, static_cast<std::size_t>(f.width));
+    if (f.kind == Kind::Skip) {
+      column += static_cast<std::size_t>(f.width);
+      continue;
+    }
+    field.resize(static_cast<std::size_t>(f.width), ' ');
+    std::size_t first_col = column + 1;
+    column += static_cast<std::size_t>(f.width);
+    auto where = [&]() {
+      return name_ + ", line " + std::to_string(next_line_) + ", columns " + std::to_string(first_col) + "-" +
+             std::to_string(first_col + static_cast<std::size_t>(f.width) - 1) + ": \"" + shown(field) + "\"";
+    };
+    auto to = targets[next++].to();
+    bool ok = true;
+    bool range = false;
+    if (f.kind == Kind::Integer) {
+      int** p = std::get_if<int*>(&to);
+      if (!p) throw std::logic_error("integer field read into a real or a text");
+      int v = decode_integer(field, ok);
+      if (!ok) throw IoFailure(where() + " is not an integer");
+      **p = v;
+    } else if (f.kind == Kind::Real) {
+      Real** p = std::get_if<Real*>(&to);
+      if (!p) throw std::logic_error("real field read into an integer or a text");
+      Real v = decode_real(field, f.decimals, ok, range);
+      if (range) throw IoFailure(where() + " is out of the range of a real");
+      if (!ok) throw IoFailure(where() + " is not a number");
+      **p = v;
+    } else {
+      std::string** p = std::get_if<std::string*>(&to);
+      if (!p) throw std::logic_error("text field read into a number");
+      **p = field;
+    }
+  }
+}
+
+}  // namespace pave
