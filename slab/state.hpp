@@ -1,0 +1,99 @@
+#pragma once
+// The run state of torvanix: every table of the run, with its fixed capacity,
+// alive from the start to the end of the run (a problem overwrites what it
+// reads; what it does not read keeps the value the problem before left, and
+// everything starts at 0). Subscripts are 1-based and checked.
+//
+// The per-node and per-element tables that the reader and the mesh generation
+// fill before the node and element limits are checked are sized for the
+// largest mesh the slab limits allow (9 slabs of 15 x 15 nodes), so that a
+// mesh above the limits is stopped by its message, never by a write past a
+// table.
+#include <string>
+
+#include "platform/io/precision.hpp"
+#include "platform/io/table.hpp"
+
+namespace pave::slab {
+
+inline constexpr int kMaxSlabs = 9;
+inline constexpr int kMaxJoints = 12;
+inline constexpr int kMaxGridLines = 15;     // NX, NY of a slab
+inline constexpr int kMaxNodes = 420;        // the node limit of an analysis
+inline constexpr int kMaxElements = 360;     // the element limit of an analysis
+inline constexpr int kMaxEquations = 3 * kMaxNodes;
+inline constexpr int kNodeTable = kMaxSlabs * kMaxGridLines * kMaxGridLines;                  // 2025
+inline constexpr int kElementTable = kMaxSlabs * (kMaxGridLines - 1) * (kMaxGridLines - 1);   // 1764
+inline constexpr int kMaxLoadGroups = 24;
+inline constexpr int kMaxPeriods = 12;       // FSAF
+inline constexpr int kMaxTnlrPeriods = 24;   // TNLR rows
+inline constexpr int kMaxAreas = 20;         // loaded areas of a load group (NUDL)
+inline constexpr int kMaxList = 420;         // node lists NOTCON, NPRINT, NGAP, NAT(L), NAS
+inline constexpr int kMaxSymmetryNodes = 50; // NSX, NSY
+inline constexpr int kMaxFoundationLayers = 6;
+inline constexpr int kMaxJointNodes = 15;    // NNAJ
+inline constexpr int kWorkSize = 70000;
+
+struct SlabRun {
+  // Scalars of a problem.
+  int NPROB = 0, NFOUND = 0, NDAMA = 0, NPY = 0, NLG = 0, NSLAB = 0, NJOINT = 0;
+  int NLAYER = 0, NNCK = 0, NOTCON = 0, NGAP = 0, NPRINT = 0, INPUT = 0, NBOND = 0, NTEMP = 0, NWT = 0;
+  int NCYCLE = 0, NSX = 0, NSY = 0, MDPO = 0;
+  Real TEMP = 0, CT = 0, DEL = 0, FMAX = 0, DEL0 = 0;
+  int NAS = 0;
+  Real YMS = 0, PRS = 0;
+  int NL = 0, MAXIC = 0;
+  Real YMSB = 0, PRSB = 0;
+  int NNODE = 0, NEQ = 0;
+  int NPACK = 0, IPACK1 = 0, IPACK2 = 0;
+  std::string TITLE;
+
+  // Slabs and grid.
+  Table1<int, kMaxSlabs> NX, NY;
+  Table2<int, 4, kMaxSlabs> JONO;
+  Table2<Real, kMaxGridLines, kMaxSlabs> XCO, YCO;
+  Table1<int, kMaxSlabs> INITNP, LASTNP, INITEN, LASTEN;
+
+  // Slab layers.
+  Table1<int, 2> NAT;
+  Table1<Real, 2> GAMA, PMR, F1, F2, TU, PR, YM;
+  Table2<Real, 2, kNodeTable> T;
+
+  // Loads.
+  Table1<int, kMaxLoadGroups> NUDL, NCNF;
+  Table2<int, kMaxAreas, kMaxLoadGroups> LS;
+  Table2<Real, kMaxAreas, kMaxLoadGroups> QQ;
+  Table3<Real, 2, kMaxAreas, kMaxLoadGroups> XL, YL;
+  Table2<Real, kNodeTable, kMaxLoadGroups> FLOAD;
+  Table1<Real, kMaxPeriods> FSAF;
+  Table2<Real, kMaxTnlrPeriods, kMaxLoadGroups> TNLR;
+
+  // Contact, printout, symmetry, gaps.
+  Table1<int, kNodeTable> NC, NP;
+  Table1<int, kMaxList> NLST;
+  Table1<int, kMaxSymmetryNodes> NODSX, NODSY;
+  Table1<Real, kNodeTable> CURL, GAP, SUMP, REACT, SUBD, PRECOM, SUBMOD;
+
+  // Layered foundation.
+  Table1<Real, kMaxFoundationLayers - 1> TH;
+  Table1<Real, kMaxFoundationLayers> E, PRBF;
+
+  // Joints.
+  Table2<Real, 3, kMaxJoints> SPCON;
+  Table1<Real, kMaxJoints> SCKV, BD, BS, WJ, GDC;
+  Table1<int, kMaxJoints> NNAJ, IDOWEL, JSIDE;
+  Table3<Real, 3, kMaxJointNodes, kMaxJoints> BARNO;
+  Table2<int, 2, kMaxJoints> JSLAB, ISNN, LFNN, ISEN, LFEN;
+
+  // Nodes.
+  Table1<Real, kNodeTable> AREA, XN, YN, XO, YO;
+  Table1<int, kNodeTable> NRENUM;
+
+  // Elements: flexural rigidity of each layer.
+  Table2<Real, 2, kElementTable> DRIG;
+
+  // Damage.
+  Table1<Real, 2> SUMCI, DL;
+};
+
+}  // namespace pave::slab
