@@ -12,6 +12,8 @@
 
 namespace pave {
 
+void throw_data_error_stop() { throw DataErrorStop{}; }
+
 int run_program(Console& console, const std::string& program, const std::function<void()>& body) {
   try {
     body();

@@ -63,3 +63,18 @@ void write(RecordSink& sink, std::string_view pattern, const A&... args) {
 }
 
 }  // namespace pave
+
+namespace pave {
+
+[[noreturn]] void throw_data_error_stop();
+
+// A data-error message written to two sinks in the order given (console then
+// listing, or listing then console, as each check says), then the stop.
+template <class... A>
+[[noreturn]] void data_error(RecordSink& first, RecordSink& second, std::string_view pattern, const A&... args) {
+  write(first, pattern, args...);
+  write(second, pattern, args...);
+  throw_data_error_stop();
+}
+
+}  // namespace pave
