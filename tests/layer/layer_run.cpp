@@ -1,0 +1,61 @@
+#include "layer_run.hpp"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "layer/melquath.hpp"
+#include "platform/io/program.hpp"
+
+namespace layer_test {
+
+void InTempDir::SetUp() {
+  old_dir_ = std::filesystem::current_path().string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "melquath-XXXXXX").string();
+  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+  dir_ = pattern;
+  std::filesystem::current_path(dir_);
+}
+
+void InTempDir::TearDown() {
+  std::filesystem::current_path(old_dir_);
+  std::error_code ec;
+  std::filesystem::remove_all(dir_, ec);
+}
+
+void InTempDir::write_file(const std::string& name, const std::string& contents) {
+  std::ofstream f(name, std::ios::binary);
+  f << contents;
+}
+
+bool InTempDir::file_exists(const std::string& name) { return std::filesystem::exists(name); }
+
+RunResult InTempDir::run(const std::string& answer, const std::vector<std::string>& args) {
+  std::istringstream in(answer + "\n");
+  std::ostringstream out, err;
+  pave::Console console(in, out, err);
+  RunResult r;
+  r.status = pave::run_program(console, "melquath", [&] { pave::layer::MELQUATH(console, args, "MELQA.TXT"); });
+  r.out = out.str();
+  r.err = err.str();
+  std::ifstream listing("MELQA.TXT");
+  r.listing_written = static_cast<bool>(listing);
+  std::string line;
+  while (std::getline(listing, line)) r.listing.push_back(line);
+  return r;
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream s(text);
+  std::string line;
+  while (std::getline(s, line)) lines.push_back(line);
+  return lines;
+}
+
+std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+}  // namespace layer_test
