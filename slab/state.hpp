@@ -34,6 +34,13 @@ inline constexpr int kMaxFoundationLayers = 6;
 inline constexpr int kMaxJointNodes = 15;    // NNAJ
 inline constexpr int kWorkSize = 70000;
 
+// The mesh generation cuts every loaded area into pieces that each lie in at
+// most two by two elements: at most 7 pieces along a slab of 15 grid lines,
+// so 49 an area, and at most 4 element loads a piece.
+inline constexpr int kMaxPiecesPerArea = (kMaxGridLines / 2) * (kMaxGridLines / 2);
+inline constexpr int kMaxPieces = kMaxAreas * kMaxPiecesPerArea;  // 980
+inline constexpr int kMaxElementLoads = 4 * kMaxPieces;           // 3920
+
 struct SlabRun {
   // Scalars of a problem.
   int NPROB = 0, NFOUND = 0, NDAMA = 0, NPY = 0, NLG = 0, NSLAB = 0, NJOINT = 0;
@@ -94,6 +101,20 @@ struct SlabRun {
 
   // Damage.
   Table1<Real, 2> SUMCI, DL;
+
+  // ---- Mesh generation (MESHGN): scratch of the load group in hand ----
+  // The pieces of its loaded areas (the areas as read stay in LS, XL, YL, QQ)
+  // and the element loads they give: element NE, the loaded part's sides
+  // XDA, YDA in the element's natural coordinates (-1 to +1), intensity Q.
+  int NPIECE = 0;
+  Table1<int, kMaxPieces> PLS;
+  Table2<Real, 2, kMaxPieces> PXL, PYL;
+  Table1<Real, kMaxPieces> PQQ;
+  int NELOAD = 0;
+  Table1<int, kMaxElementLoads> NE;
+  Table2<Real, 2, kMaxElementLoads> XDA, YDA;
+  Table1<Real, kMaxElementLoads> Q;
+  // ---- end of the mesh generation block ----
 };
 
 }  // namespace pave::slab
