@@ -115,6 +115,29 @@ struct SlabRun {
   Table2<Real, 2, kMaxElementLoads> XDA, YDA;
   Table1<Real, kMaxElementLoads> Q;
   // ---- end of the mesh generation block ----
+
+  // ---- Storage plan, analysis loops, pass end, nodal stresses, damage ----
+  // Storage plan and solution mode: half band width, its limit, the offset of
+  // the second band area, and the mode (1 one-pass band solution, 2 reduce
+  // once per contact cycle, 0 as 2 with the joint-gap iteration).
+  int MSOL = 0, NB = 0, NLIM = 0, NBASE = 0;
+  // Loop state: period, contact cycle, load group, iteration; the indicators
+  // of the pass end (another pass, contact changed, force-balance counter).
+  int IPY = 0, ICYC = 0, LG = 0, IC = 0;
+  int IPASS = 0, ICHG = 0, NBAL = 0;
+  // Difference in deflection at NNCK, its value at the last check, and the
+  // deflection of NNCK at the last check.
+  Real DF = 0, DFPREV = 0, FNNCK = 0;
+  // Nodal stresses for the damage analysis: the largest stress of each layer
+  // and the stress differential (SMAX), the node of the largest stress, the
+  // stress in X at the bottom of each layer at the three printout nodes, and
+  // the number of stress points of each layer.
+  Table2<Real, 2, 3> SMAX, STRPT;
+  Table1<int, 2> NODMAX, NSPT;
+  // Moment carried across each joint at each of its node pairs (written by
+  // the joint forces; the nodal stresses read the first pair of a joint).
+  Table2<Real, kMaxJointNodes, kMaxJoints> FAJ2;
+  // ---- end of the storage plan and analysis block ----
 };
 
 }  // namespace pave::slab

@@ -1,0 +1,198 @@
+#include "slab/storage_plan.hpp"
+
+#include <algorithm>
+#include <vector>
+
+#include "slab/end_line.hpp"
+
+namespace pave::slab {
+
+namespace {
+
+constexpr const char* kStorageExceeded = R"(/ " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES" /)";
+
+int first_node_of(const SlabRun& s, int slab) { return slab > 1 ? s.LASTNP(slab - 1) : 0; }
+
+// Calls visit(n1, n2) for every node pair of every joint, side 1 first.
+template <class Visit>
+void for_joint_pairs(const SlabRun& s, Visit visit) {
+  for (int j = 1; j <= s.NJOINT; ++j) {
+    const int s1 = s.JSLAB(1, j), s2 = s.JSLAB(2, j);
+    const bool along_y = s.JSIDE(j) <= 2;
+    const int count = along_y ? s.NY(s2) : s.NX(s2);
+    const int d1 = along_y ? 1 : s.NY(s1), d2 = along_y ? 1 : s.NY(s2);
+    for (int i = 1; i <= count; ++i) visit(s.ISNN(1, j) + (i - 1) * d1, s.ISNN(2, j) + (i - 1) * d2);
+  }
+}
+
+// The slab joined to `slab` across its side `side` by a joint along X, or 0.
+int stacked_neighbour(const SlabRun& s, int slab, int side) {
+  const int j = s.JONO(side, slab);
+  if (j <= 0 || j > s.NJOINT || s.JSIDE(j) <= 2) return 0;
+  const int other = s.JSLAB(1, j) == slab ? s.JSLAB(2, j) : s.JSLAB(1, j);
+  return other == slab ? 0 : other;
+}
+
+// The slabs of the stack that holds `slab`, from the bottom to the top.
+std::vector<int> stack_of(const SlabRun& s, int slab) {
+  int bottom = slab;
+  for (int guard = 0; guard < s.NSLAB; ++guard) {
+    const int below = stacked_neighbour(s, bottom, 3);
+    if (below == 0 || below == slab) break;
+    bottom = below;
+  }
+  std::vector<int> stack{bottom};
+  for (int guard = 0; guard < s.NSLAB; ++guard) {
+    const int above = stacked_neighbour(s, stack.back(), 4);
+    if (above == 0 || std::find(stack.begin(), stack.end(), above) != stack.end()) break;
+    stack.push_back(above);
+  }
+  return stack;
+}
+
+// Whether a stack can be numbered as a whole: same NX throughout and slab
+// numbers rising (or falling) along it, so that each joint's first side
+// comes first. Its slabs are returned in rising slab order.
+bool interleavable(const SlabRun& s, std::vector<int>& stack) {
+  if (stack.size() < 2) return false;
+  if (stack.front() > stack.back()) std::reverse(stack.begin(), stack.end());
+  for (std::size_t i = 1; i < stack.size(); ++i) {
+    if (stack[i] <= stack[i - 1] || s.NX(stack[i]) != s.NX(stack[0])) return false;
+  }
+  return true;
+}
+
+bool joint_sides_in_order(const SlabRun& s) {
+  bool ordered = true;
+  for_joint_pairs(s, [&](int n1, int n2) { ordered = ordered && s.NRENUM(n1) < s.NRENUM(n2); });
+  return ordered;
+}
+
+// NLIM, NBASE and the mode when the band and its second copy share `room`
+// values; a band wider than the limit is truncated and solved in mode 0.
+void share_room(SlabRun& s, int room) {
+  s.NLIM = room / (6 * s.NNODE);
+  s.NBASE = room / 2;
+  if (s.MSOL != 0) s.MSOL = 2;
+  if (s.NB >= s.NLIM) {
+    s.NB = 3 * (s.NLIM / 3);
+    s.MSOL = 0;
+  }
+}
+
+// The half band width of the column rule: slabs stacked in columns, the
+// slab above a slab with a top joint being the next slab.
+int column_rule(const SlabRun& s) {
+  if (s.NSLAB == 1) return 3 * (s.NY(1) + 2);
+  int nb = 0;
+  int height = s.NY(1);
+  for (int i = 1; i <= s.NSLAB - 1; ++i) {
+    if (s.JONO(3, i) == 0) height = s.NY(i);
+    if (s.JONO(4, i) == 0) {
+      nb = std::max(nb, 3 * (height + 2));
+    } else {
+      height += s.NY(i + 1);
+    }
+  }
+  return std::max(nb, 3 * (height + 2));
+}
+
+}  // namespace
+
+void band_order(SlabRun& s) {
+  for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
+  if (s.NJOINT == 0) return;
+  std::vector<bool> done(static_cast<std::size_t>(s.NSLAB) + 1, false);
+  int place = 0;
+  for (int slab = 1; slab <= s.NSLAB; ++slab) {
+    if (done[static_cast<std::size_t>(slab)]) continue;
+    std::vector<int> stack = stack_of(s, slab);
+    if (!interleavable(s, stack) || stack.front() != slab) stack = {slab};
+    for (int member : stack) done[static_cast<std::size_t>(member)] = true;
+    for (int ix = 0; ix < s.NX(stack[0]); ++ix) {
+      for (int member : stack) {
+        const int base = first_node_of(s, member) + ix * s.NY(member);
+        for (int p = 1; p <= s.NY(member); ++p) s.NRENUM(base + p) = ++place;
+      }
+    }
+  }
+  if (!joint_sides_in_order(s)) {
+    for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
+  }
+}
+
+int band_span(const SlabRun& s, bool with_joints) {
+  int span = 0;
+  for (int slab = 1; slab <= s.NSLAB; ++slab) {
+    const int ny = s.NY(slab);
+    for (int c = 1; c < s.NX(slab); ++c) {
+      for (int r = 1; r < ny; ++r) {
+        const int lower_left = first_node_of(s, slab) + (c - 1) * ny + r;
+        const int nodes[4] = {lower_left, lower_left + 1, lower_left + ny, lower_left + ny + 1};
+        int lo = s.NRENUM(nodes[0]), hi = lo;
+        for (int n : nodes) {
+          lo = std::min(lo, s.NRENUM(n));
+          hi = std::max(hi, s.NRENUM(n));
+        }
+        span = std::max(span, 3 * (hi - lo + 1));
+      }
+    }
+  }
+  if (with_joints) {
+    for_joint_pairs(s, [&](int n1, int n2) {
+      span = std::max(span, 3 * (std::abs(s.NRENUM(n2) - s.NRENUM(n1)) + 1));
+    });
+  }
+  return span;
+}
+
+void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io) {
+  const int nnode = s.NNODE;
+  const int neq = 3 * nnode;
+  for (int n = 1; n <= nnode; ++n) s.NRENUM(n) = n;
+  s.MSOL = 1;
+  for (int j = 1; j <= s.NJOINT; ++j) {
+    if (s.GDC(j) != 0.0F) {
+      s.MSOL = 0;
+      s.NBASE = 35000;
+      break;
+    }
+  }
+
+  if (s.NFOUND >= 1) {
+    s.NB = neq;
+    if (s.NLG > 1) {
+      share_room(s, s.IPACK1);
+    } else {
+      s.NLIM = s.IPACK1 / (3 * nnode);
+      if (2 * s.NB >= s.NLIM) {
+        share_room(s, s.IPACK1);
+      } else {
+        s.NBASE = s.NB * s.NB;
+      }
+    }
+  } else {
+    band_order(s);
+    // The column rule, widened where a layout it does not fit needs more.
+    s.NB = std::max(column_rule(s), band_span(s, true));
+    if (static_cast<long long>(s.NB) * neq >= kWorkSize) stop_with_end_line(console, console, io, kStorageExceeded);
+    if (s.NLG > 1) {
+      share_room(s, kWorkSize);
+    } else {
+      s.NLIM = kWorkSize / (3 * nnode);
+      // Mode 0 keeps a second copy of the band: it must fit beside the first.
+      if (s.NB >= s.NLIM || (s.MSOL == 0 && s.NBASE < neq * s.NB)) share_room(s, kWorkSize);
+    }
+  }
+  // A truncated band must still hold every element, and every joint pair
+  // must have its first side first, or the stiffness would go into the wrong
+  // rows.
+  if (s.NB < band_span(s, false) || !joint_sides_in_order(s)) {
+    stop_with_end_line(console, console, io, kStorageExceeded);
+  }
+
+  write(io, R"(/ 5X "HALF BAND WIDTH (NB) = " I4)", s.NB);
+  for (int l = 1; l <= s.NLAYER; ++l) s.SUMCI(l) = 0.0F;
+}
+
+}  // namespace pave::slab

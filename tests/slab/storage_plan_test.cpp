@@ -1,0 +1,168 @@
+// Storage plan: half band width, limits and solution mode on both kinds of
+// foundation, the band order of stacked slabs, and the storage stops.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "liquid_test_support.hpp"
+#include "platform/io/stops.hpp"
+#include "slab/storage_plan.hpp"
+
+namespace {
+
+using namespace pave::slab;
+using slabliq_test::Lines;
+
+// Slabs of the given sizes numbered as the mesh generation numbers them.
+std::unique_ptr<SlabRun> slabs(std::vector<std::pair<int, int>> sizes) {
+  auto s = std::make_unique<SlabRun>();
+  s->NSLAB = static_cast<int>(sizes.size());
+  s->NLAYER = 1;
+  s->NLG = 1;
+  int node = 0, element = 0;
+  for (int i = 1; i <= s->NSLAB; ++i) {
+    s->NX(i) = sizes[static_cast<std::size_t>(i - 1)].first;
+    s->NY(i) = sizes[static_cast<std::size_t>(i - 1)].second;
+    s->INITNP(i) = node + 1;
+    node += s->NX(i) * s->NY(i);
+    s->LASTNP(i) = node;
+    s->INITEN(i) = element + 1;
+    element += (s->NX(i) - 1) * (s->NY(i) - 1);
+    s->LASTEN(i) = element;
+  }
+  s->NNODE = node;
+  s->NEQ = 3 * node;
+  return s;
+}
+
+// Joint j on the top of slab `lower` and the bottom of slab `lower + 1`.
+void stack_joint(SlabRun& s, int j, int lower) {
+  s.NJOINT = std::max(s.NJOINT, j);
+  s.JONO(4, lower) = j;
+  s.JONO(3, lower + 1) = j;
+  s.JSLAB(1, j) = lower;
+  s.JSLAB(2, j) = lower + 1;
+  s.JSIDE(j) = 3;
+  s.ISNN(1, j) = s.INITNP(lower) + s.NY(lower) - 1;
+  s.ISNN(2, j) = s.INITNP(lower + 1);
+}
+
+TEST(StoragePlan, OneSlabWithSevenNodesAcross) {
+  auto s = slabs({{9, 7}});
+  Lines console, io;
+  s->SUMCI(1) = 3.0F;
+  storage_plan(*s, console, io);
+  EXPECT_EQ(s->NB, 27);
+  EXPECT_EQ(s->MSOL, 1);
+  EXPECT_EQ(io.lines, (std::vector<std::string>{"", "     HALF BAND WIDTH (NB) =   27"}));
+  EXPECT_EQ(s->SUMCI(1), 0.0F);
+  EXPECT_TRUE(console.lines.empty());
+}
+
+TEST(StoragePlan, StackedSlabsAreNumberedColumnByColumnThroughTheStack) {
+  auto s = slabs({{4, 5}, {4, 6}});
+  stack_joint(*s, 1, 1);
+  Lines console, io;
+  storage_plan(*s, console, io);
+  EXPECT_EQ(s->NB, 39);  // W = 11
+  for (int ix = 1; ix <= 4; ++ix) {
+    for (int p = 1; p <= 5; ++p) EXPECT_EQ(s->NRENUM(s->INITNP(1) + (ix - 1) * 5 + p - 1), (ix - 1) * 11 + p);
+    for (int p = 1; p <= 6; ++p) EXPECT_EQ(s->NRENUM(s->INITNP(2) + (ix - 1) * 6 + p - 1), (ix - 1) * 11 + 5 + p);
+  }
+}
+
+TEST(StoragePlan, BandOrderIsAPermutationForAStackOfThreeBesideASlab) {
+  auto s = slabs({{3, 4}, {3, 5}, {3, 3}, {2, 4}});
+  stack_joint(*s, 1, 1);
+  stack_joint(*s, 2, 2);
+  Lines console, io;
+  storage_plan(*s, console, io);
+  std::set<int> places;
+  for (int n = 1; n <= s->NNODE; ++n) places.insert(s->NRENUM(n));
+  EXPECT_EQ(static_cast<int>(places.size()), s->NNODE);
+  EXPECT_EQ(*places.begin(), 1);
+  EXPECT_EQ(*places.rbegin(), s->NNODE);
+  EXPECT_EQ(s->NB, 3 * (12 + 2));  // the stack is 12 nodes high
+  EXPECT_GE(s->NB, band_span(*s, true));
+  EXPECT_EQ(s->NRENUM(s->INITNP(4)), s->INITNP(4));  // the slab beside keeps its order
+}
+
+struct ModeCase {
+  const char* what;
+  int nfound, nx, ny, nlg;
+  int nb, nlim, nbase, msol;
+};
+
+TEST(StoragePlan, SolutionModes) {
+  const ModeCase cases[] = {
+      // NPACK 5050, IPACK1 59900: NLIM 199, 2 NB >= NLIM, so 59900 div 600 = 99.
+      {"solid, 100 nodes", 1, 10, 10, 1, 99, 99, 29950, 0},
+      {"solid, 20 nodes", 1, 5, 4, 1, 60, 1159, 3600, 1},
+      {"liquid 15 x 15, two load groups", 0, 15, 15, 2, 51, 51, 35000, 0},
+      {"liquid 15 x 15, one load group", 0, 15, 15, 1, 51, 103, -1, 1},
+      {"liquid 10 x 10, two load groups", 0, 10, 10, 2, 36, 116, 35000, 2},
+  };
+  for (const ModeCase& c : cases) {
+    auto s = slabs({{c.nx, c.ny}});
+    s->NFOUND = c.nfound;
+    s->NLG = c.nlg;
+    s->NBASE = -1;
+    if (c.nfound != 0) {
+      s->NPACK = s->NNODE * (s->NNODE + 1) / 2;
+      s->IPACK1 = 70000 - 2 * s->NPACK;
+      s->IPACK2 = s->IPACK1 + s->NPACK;
+    }
+    Lines console, io;
+    storage_plan(*s, console, io);
+    EXPECT_EQ(s->NB, c.nb) << c.what;
+    EXPECT_EQ(s->NLIM, c.nlim) << c.what;
+    EXPECT_EQ(s->NBASE, c.nbase) << c.what;
+    EXPECT_EQ(s->MSOL, c.msol) << c.what;
+  }
+}
+
+TEST(StoragePlan, DowelGapChoosesModeZero) {
+  auto s = slabs({{5, 5}, {5, 5}});
+  s->NJOINT = 1;
+  s->JONO(2, 1) = 1;
+  s->JONO(1, 2) = 1;
+  s->JSLAB(1, 1) = 1;
+  s->JSLAB(2, 1) = 2;
+  s->JSIDE(1) = 1;
+  s->ISNN(1, 1) = 21;
+  s->ISNN(2, 1) = 26;
+  s->GDC(1) = 0.01F;
+  Lines console, io;
+  storage_plan(*s, console, io);
+  EXPECT_EQ(s->MSOL, 0);
+  EXPECT_EQ(s->NBASE, 35000);
+  EXPECT_EQ(s->NB, 21);
+}
+
+const std::vector<std::string> kExceeded = {"", " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES", ""};
+const std::vector<std::string> kExceededAndEnd = {
+    "", " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES", "", "", "", "",
+    " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT"};
+
+TEST(StoragePlan, BandLargerThanTheWorkArrayStops) {
+  auto s = slabs({{15, 15}, {15, 15}});  // stacked: W = 30, NB = 96, 96 x 1350 > 70000
+  stack_joint(*s, 1, 1);
+  Lines console, io;
+  EXPECT_THROW(storage_plan(*s, console, io), pave::DataErrorStop);
+  EXPECT_EQ(console.lines, kExceededAndEnd);
+  EXPECT_EQ(io.lines, kExceeded);
+}
+
+TEST(StoragePlan, TruncatedBandNarrowerThanAnElementStops) {
+  // 420 nodes and two load groups: NLIM = 70000 div 2520 = 27, but an element
+  // of a slab 14 nodes high spans 48 band values.
+  auto s = slabs({{15, 14}, {15, 14}});
+  s->NLG = 2;
+  Lines console, io;
+  EXPECT_THROW(storage_plan(*s, console, io), pave::DataErrorStop);
+  EXPECT_EQ(console.lines, kExceededAndEnd);
+  EXPECT_EQ(io.lines, kExceeded);
+}
+
+}  // namespace
