@@ -61,7 +61,7 @@ void stop_before_unbuilt_records(LayerRun& s, Console& console, RecordSink& io) 
                kind, s.MATL);
   if (damage_analysis(s))
     data_error(console, io,
-               R"(/ " THE DAMAGE ANALYSIS (NDAMA =" I5 ") IS NOT BUILT YET," / " SO COMPUTATION STOPS.")", s.NDAMA);
+               R"(/ " THE DAMAGE ANALYSIS (NDAMA =" I3 ") IS NOT BUILT YET," / " SO COMPUTATION STOPS.")", s.NDAMA);
 }
 
 }  // namespace

@@ -7,7 +7,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "layer/geninp.hpp"
 #include "layer/melquath.hpp"
+#include "layer/wheels.hpp"
 #include "platform/io/program.hpp"
 
 namespace layer_test {
@@ -46,6 +48,23 @@ RunResult InTempDir::run(const std::string& answer, const std::vector<std::strin
   std::string line;
   while (std::getline(listing, line)) r.listing.push_back(line);
   return r;
+}
+
+std::unique_ptr<pave::layer::LayerRun> read_input(const std::string& file_text, pave::Console& console,
+                                                  pave::RecordSink& io) {
+  auto s = std::make_unique<pave::layer::LayerRun>();
+  read_input_into(*s, file_text, console, io);
+  return s;
+}
+
+void read_input_into(pave::layer::LayerRun& s, const std::string& file_text, pave::Console& console,
+                     pave::RecordSink& io) {
+  pave::FieldReader in("test.dat", file_text);
+  in.read("16I5", {s.NPROB});
+  in.read("A80", {s.TITLE});
+  in.read("16I5", {s.MATL, s.NDAMA, s.NPY, s.NLG});
+  pave::layer::GENINP(s, in, console, io);
+  if (s.NPY != 1) pave::layer::save_wheel_data(s);
 }
 
 std::vector<std::string> lines_of(const std::string& text) {

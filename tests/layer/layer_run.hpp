@@ -4,10 +4,29 @@
 // the listing MELQA.TXT read back as lines.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "layer/state.hpp"
+#include "platform/io/console.hpp"
+
 namespace layer_test {
+
+// Lines written to a sink, kept for comparison.
+struct SinkLines : pave::RecordSink {
+  std::vector<std::string> lines;
+  void put(std::string_view line) override { lines.emplace_back(line); }
+};
+
+// Reads records (1) to (20) of a one-problem data file into a fresh run
+// state, as the problem steps do before the material records, and keeps the
+// wheel data when NPY is not 1.
+std::unique_ptr<pave::layer::LayerRun> read_input(const std::string& file_text, pave::Console& console,
+                                                  pave::RecordSink& io);
+// The same into a run state that an earlier problem used.
+void read_input_into(pave::layer::LayerRun& s, const std::string& file_text, pave::Console& console,
+                     pave::RecordSink& io);
 
 struct RunResult {
   int status = -1;
