@@ -202,6 +202,7 @@ class PatternParser {
     int v = 0;
     bool any = false;
     while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+      if (v > 99999) fail("count or width too large");
       v = v * 10 + (s_[pos_++] - '0');
       any = true;
     }
@@ -242,6 +243,7 @@ class PatternParser {
           *last_group = out.size();
           *has_group = true;
         }
+        grow(out, inner.size(), count);
         for (int k = 0; k < (count < 0 ? 1 : count); ++k) out.insert(out.end(), inner.begin(), inner.end());
         continue;
       }
@@ -264,8 +266,14 @@ class PatternParser {
         st.decimals = number();
         if (st.decimals < 0) fail("real item without decimals");
       }
+      grow(out, 1, count);
       for (int k = 0; k < (count < 0 ? 1 : count); ++k) out.push_back(st);
     }
+  }
+
+  // Repeats are written out item by item; no line pattern needs more items.
+  void grow(const std::vector<Step>& out, std::size_t items, int count) const {
+    if (out.size() + items * static_cast<std::size_t>(count < 0 ? 1 : count) > (1u << 16)) fail("pattern too long");
   }
 
   void skip_blanks_only() {

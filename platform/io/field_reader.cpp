@@ -70,10 +70,15 @@ class LayoutParser {
     int v = 0;
     bool any = false;
     while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
+      if (v > 99999) fail("count or width too large");
       v = v * 10 + (s_[pos_++] - '0');
       any = true;
     }
     return any ? v : -1;
+  }
+  // Repeats are written out field by field; no reading pattern needs more fields.
+  void grow(const std::vector<Field>& out, std::size_t more) const {
+    if (out.size() + more > (1u << 16)) fail("pattern too long");
   }
   void list(std::vector<Field>& out, char end, std::size_t* group_at, bool* has_group) {
     for (;;) {
@@ -97,6 +102,7 @@ class LayoutParser {
           *group_at = out.size();
           *has_group = true;
         }
+        grow(out, inner.size() * static_cast<std::size_t>(reps));
         for (int k = 0; k < reps; ++k) out.insert(out.end(), inner.begin(), inner.end());
         continue;
       }
@@ -117,6 +123,7 @@ class LayoutParser {
         f.decimals = number();
         if (f.decimals < 0) fail("real item without decimals");
       }
+      grow(out, static_cast<std::size_t>(reps));
       for (int k = 0; k < reps; ++k) out.push_back(f);
     }
   }
