@@ -1,0 +1,173 @@
+#include "slab/analysis_loops.hpp"
+
+#include <cmath>
+
+#include "slab/damage.hpp"
+#include "slab/end_line.hpp"
+#include "slab/load_vector.hpp"
+#include "slab/node_stresses.hpp"
+#include "slab/pass_end.hpp"
+#include "slab/storage_plan.hpp"
+
+namespace pave::slab {
+
+namespace {
+
+// What the loops need that no earlier step has checked: a contact-cycle
+// limit of at least 1 (with none a changing contact would restart for
+// ever), printout nodes that lie in a slab with elements, and a check node
+// inside the problem for the iteration of mode 0.
+void check_loop_data(const SlabRun& s, RecordSink& console, RecordSink& io) {
+  if (s.NCYCLE < 1) {
+    stop_with_end_line(console, console, io,
+                       R"(/ " THE MAXIMUM NUMBER OF CONTACT CYCLES (NCYCLE) IS" I5 / " WHICH IS LESS THAN 1, SO)"
+                       R"( COMPUTATION STOPS.")",
+                       s.NCYCLE);
+  }
+  for (int ip = 1; ip <= s.NPRINT; ++ip) {
+    const int n = s.NP(ip);
+    int slab = 1;
+    while (slab < s.NSLAB && n > s.LASTNP(slab)) ++slab;
+    if (n < 1 || n > s.NNODE || s.NX(slab) < 2 || s.NY(slab) < 2) {
+      stop_with_end_line(console, console, io,
+                         R"(/ " THE NODE FOR STRESS PRINTOUT (NP) IS" I5 / " WHICH IS NOT A NODE OF AN ELEMENT OF)"
+                         R"( THE SLABS, SO COMPUTATION STOPS.")",
+                         n);
+    }
+  }
+}
+
+void check_mode_zero_node(const SlabRun& s, RecordSink& console, RecordSink& io) {
+  if (s.MSOL == 0 && (s.NNCK < 1 || s.NNCK > s.NNODE)) {
+    stop_with_end_line(console, console, io,
+                       R"(/ " THE NODE USED TO CHECK CONVERGENCE (NNCK) IS" I5 / " WHICH IS OUTSIDE 1 TO" I4 ", SO)"
+                       R"( COMPUTATION STOPS.")",
+                       s.NNCK, s.NNODE);
+  }
+}
+
+// The parts of the analysis that later issues bring: the solid and layered
+// foundation and the joints between slabs. A problem that needs them is
+// stopped where the loops would call them, never analysed without them.
+void check_analysed(const SlabRun& s, RecordSink& console, RecordSink& io) {
+  if (s.NFOUND != 0) {
+    stop_with_end_line(console, console, io,
+                       R"~(/ " THE SOLID AND LAYERED FOUNDATIONS (NFOUND =" I2 ") ARE NOT ANALYSED YET, SO)~"
+                       R"~( COMPUTATION STOPS.")~",
+                       s.NFOUND);
+  }
+  if (s.NSLAB != 1 && s.NJOINT != 0) {
+    stop_with_end_line(console, console, io,
+                       R"~(/ " JOINTS BETWEEN SLABS (NJOINT =" I3 ") ARE NOT ANALYSED YET, SO COMPUTATION STOPS.")~",
+                       s.NJOINT);
+  }
+}
+
+// The foundation springs of the nodes in contact on their deflections.
+void liquid_springs(SlabRun& s, BandEngine& band) {
+  const Real fsaf = s.FSAF(s.IPY);
+  for (int n = 1; n <= s.NNODE; ++n) {
+    if (s.NC(n) == 0) band.diagonal(3 * (s.NRENUM(n) - 1) + 1) += fsaf * s.AREA(n) * s.SUBMOD(n);
+  }
+}
+
+// The band, the foundation and the joints of a contact cycle, reduced once
+// unless mode 1 solves each load group in one sweep.
+void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
+  // The foundation stiffness of a solid or layered foundation (before the
+  // slab stiffness) and the joint springs (after the foundation) belong here.
+  check_analysed(s, console, io);
+  band.SLBSTF(s);
+  liquid_springs(s, band);
+  if (s.MSOL != 1) {
+    band.TRIANG(s);
+    write(console, R"(/ " COMPLETE UPPER TRIANGULAR MATRIX")");
+  }
+}
+
+// The passes of load group LG: returns once the pass end asks for no
+// further pass.
+void solve_load_group(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
+  for (;;) {
+    JNTLOD(s, band.F(), band.FPREV(), band.RLOAD());
+    if (s.MSOL == 1) {
+      band.BANSOL(s);
+    } else {
+      band.BAKSUB(s);
+    }
+    if (s.MSOL == 0) {
+      const Real w = band.F()(3 * (s.NRENUM(s.NNCK) - 1) + 1);
+      if (std::fabs(w) >= s.FMAX) {
+        stop_with_end_line(console, io, console,
+                           R"(/ " VERTICAL DISPLACEMENT AT NODE NNCK IS" F7.3 " SO COMPUTATION IS TERMINATED.")", w);
+      }
+      CONVCK(s, band.F(), console, io);
+      if (s.IC % 2 == 1) {
+        write(console, R"(" ITERATION NO." I3 " DIFFERENCE IN DEFLECTION" F12.8)", s.IC, s.DF);
+      }
+      if (s.IC % 2 == 0 || s.IPASS != 0) {
+        s.IC += 1;
+        continue;
+      }
+    }
+    CONTCK(s, band.F(), band.RLOAD(), console, io);
+    if (s.IPASS != 1) return;
+    s.IC += 1;
+  }
+}
+
+// One contact cycle of period IPY; false when a changed contact restarts it.
+bool contact_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
+  s.ICYC += 1;
+  s.DF = 0.0F;
+  s.IPASS = 0;
+  build_cycle(s, band, console, io);
+  for (s.LG = 1; s.LG <= s.NLG; ++s.LG) {
+    constexpr const char* kPeriod = R"(5X "PERIOD" I3 "  LOAD GROUP" I3 "  AND CYCLE NO." I2)";
+    write(console, std::string("/ ") + kPeriod, s.IPY, s.LG, s.ICYC);
+    write(io, std::string("/ / / ") + kPeriod, s.IPY, s.LG, s.ICYC);
+    for (int k = 1; k <= s.NEQ; ++k) {
+      band.F()(k) = 0.0F;
+      band.RLOAD()(k) = 0.0F;
+    }
+    for (int n = 1; n <= s.NNODE; ++n) band.RLOAD()(3 * (n - 1) + 1) = s.FLOAD(n, s.LG);
+    if (s.MSOL == 0) {
+      s.IC = 1;
+      s.FNNCK = 0.0F;
+      s.DFPREV = 1.0E6F;
+    }
+    solve_load_group(s, band, console, io);
+    if (s.ICHG == 1 && s.ICYC != s.NCYCLE) return false;
+    // Joint forces (NSLAB not 1) come with the joints; without joints there
+    // are none, and no slab side carries a moment across.
+    // The solution back into node order.
+    for (int k = 1; k <= s.NEQ; ++k) band.RLOAD()(k) = band.F()(k);
+    for (int n = 1; n <= s.NNODE; ++n) {
+      for (int i = 1; i <= 3; ++i) band.F()(3 * (n - 1) + i) = band.RLOAD()(3 * (s.NRENUM(n) - 1) + i);
+    }
+    NODSTR(s, band.F(), io);
+    if (s.NDAMA != 0) cracking_indices(s, io);
+  }
+  return true;
+}
+
+}  // namespace
+
+void analysis_loops(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
+  check_loop_data(s, console, io);
+  s.NEQ = 3 * s.NNODE;
+  storage_plan(s, console, io);
+  check_mode_zero_node(s, console, io);
+  for (s.IPY = 1; s.IPY <= s.NPY; ++s.IPY) {
+    s.NBAL = 0;
+    s.ICYC = 0;
+    while (!contact_cycle(s, band, console, io)) {
+    }
+  }
+}
+
+void design_life_step(SlabRun& s, RecordSink& console, RecordSink& io) {
+  if (s.NDAMA != 0) design_life(s, console, io);
+}
+
+}  // namespace pave::slab
