@@ -8,6 +8,8 @@
 #include <cfloat>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -48,58 +50,53 @@ struct ProgramRun {
 const char* const kNxMessage =
     R"(/ " THE NUMBER OF NODES ON X AXIS (NX) IS" I3 " FOR SLAB" I2 / " WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS.")";
 
-TEST(RunProgram, NormalEndIsStatusZero) {
+// Each way a program body ends: the exit status, the console, the error
+// stream, and the listing, which the body owned and which is on disk whole.
+TEST(RunProgram, EachWayOutHasItsStatusAndKeepsTheListing) {
   fs::path listing_path = scratch_dir() / "TORVA.TXT";
-  ProgramRun run;
-  int status = pave::run_program(run.console, "torvanix", [&] {
-    pave::ListingFile listing(listing_path.string());
-    pave::write(listing, R"(5X "TOTAL NUMBER OF SLABS (NSLAB)           =" I5)", 1);
-    run.console.put(" YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT");
-  });
-  EXPECT_EQ(status, 0);
-  EXPECT_EQ(run.out.str(), "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\nStop - Program terminated.\n");
-  EXPECT_EQ(run.err.str(), "");
-  EXPECT_EQ(contents_of(listing_path), "     TOTAL NUMBER OF SLABS (NSLAB)           =    1\n");
-}
-
-TEST(RunProgram, DataErrorIsStatusTwoWithTheStopLine) {
-  fs::path listing_path = scratch_dir() / "TORVA.TXT";
-  ProgramRun run;
-  int status = pave::run_program(run.console, "torvanix", [&] {
-    pave::ListingFile listing(listing_path.string());
-    pave::write(listing, R"(5X "TOTAL NUMBER OF SLABS (NSLAB)           =" I5)", 1);
-    pave::data_error(run.console, listing, kNxMessage, 16, 1);
-  });
-  EXPECT_EQ(status, 2);
-  EXPECT_EQ(run.out.str(),
-            "\n"
-            "THE NUMBER OF NODES ON X AXIS (NX) IS 16 FOR SLAB 1\n"
-            "WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS.\n"
-            "Stop - Program terminated.\n");
-  EXPECT_EQ(run.err.str(), "");
-  // The listing was closed on the way out: every line is on disk.
-  EXPECT_EQ(contents_of(listing_path),
-            "     TOTAL NUMBER OF SLABS (NSLAB)           =    1\n"
-            "\n"
-            " THE NUMBER OF NODES ON X AXIS (NX) IS 16 FOR SLAB 1\n"
-            " WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS.\n");
-}
-
-TEST(RunProgram, InputFailureIsStatusOneWithAReportOnTheErrorStream) {
-  fs::path listing_path = scratch_dir() / "TORVA.TXT";
-  ProgramRun run;
-  int status = pave::run_program(run.console, "torvanix", [&] {
-    pave::ListingFile listing(listing_path.string());
-    pave::write(listing, R"(5X "TOTAL NUMBER OF SLABS (NSLAB)           =" I5)", 2);
-    run.console.put(" READING THE SLABS");
-    pave::FieldReader in("slab.dat", "    1   x2\n");
-    int nslab = 0, njoint = 0;
-    in.read("16I5", {nslab, njoint});
-  });
-  EXPECT_EQ(status, 1);
-  EXPECT_EQ(run.out.str(), "READING THE SLABS\n");  // the pending line ended, no stop line
-  EXPECT_EQ(run.err.str(), "torvanix: run-time error: slab.dat, line 1, columns 6-10: \"   x2\" is not an integer\n");
-  EXPECT_EQ(contents_of(listing_path), "     TOTAL NUMBER OF SLABS (NSLAB)           =    2\n");
+  const std::string echo = "     TOTAL NUMBER OF SLABS (NSLAB)           =    1\n";
+  struct Case {
+    const char* why;
+    std::function<void(pave::Console&, pave::ListingFile&)> ending;
+    int status;
+    std::string out, err, listing;
+  } cases[] = {
+      {"a normal end",
+       [](pave::Console& console, pave::ListingFile&) { console.put(" YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT"); },
+       0, "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\nStop - Program terminated.\n", "", echo},
+      {"a data error", [](pave::Console& console, pave::ListingFile& listing) { pave::data_error(console, listing, kNxMessage, 16, 1); },
+       2,
+       "\n"
+       "THE NUMBER OF NODES ON X AXIS (NX) IS 16 FOR SLAB 1\n"
+       "WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS.\n"
+       "Stop - Program terminated.\n",
+       "",
+       echo +
+           "\n"
+           " THE NUMBER OF NODES ON X AXIS (NX) IS 16 FOR SLAB 1\n"
+           " WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS.\n"},
+      {"an input failure",
+       [](pave::Console& console, pave::ListingFile&) {
+         console.put(" READING THE SLABS");
+         pave::FieldReader in("slab.dat", "    1   x2\n");
+         int nslab = 0, njoint = 0;
+         in.read("16I5", {nslab, njoint});
+       },
+       1, "READING THE SLABS\n",  // the pending line is ended; no stop line
+       "torvanix: run-time error: slab.dat, line 1, columns 6-10: \"   x2\" is not an integer\n", echo},
+  };
+  for (const Case& c : cases) {
+    ProgramRun run;
+    int status = pave::run_program(run.console, "torvanix", [&] {
+      pave::ListingFile listing(listing_path.string());
+      pave::write(listing, R"(5X "TOTAL NUMBER OF SLABS (NSLAB)           =" I5)", 1);
+      c.ending(run.console, listing);
+    });
+    EXPECT_EQ(status, c.status) << c.why;
+    EXPECT_EQ(run.out.str(), c.out) << c.why;
+    EXPECT_EQ(run.err.str(), c.err) << c.why;
+    EXPECT_EQ(contents_of(listing_path), c.listing) << c.why;
+  }
 }
 
 TEST(RunProgram, SubscriptOutsideATableIsStatusOne) {
@@ -147,6 +144,32 @@ TEST(RunProgramDeathTest, MathFailureEndsWithStatus136AndKeepsTheListing) {
         << c.name;
     EXPECT_EQ(contents_of(listing_path), "     BEFORE THE FAILURE    1\n") << c.name;
   }
+}
+
+// Under the trap of main, writing and reading numbers raise no failure of
+// their own: the extremes of both precisions are rendered, and a real field
+// beyond single precision is an input failure, not a math error.
+void write_and_read_under_the_trap() {
+  pave::trap_math_failures("torvanix");
+  std::vector<std::string> lines = pave::format_lines(
+      "4E12.5 / 2F12.3", {DBL_MAX, std::numeric_limits<pave::Dbl>::denorm_min(), static_cast<double>(FLT_MAX),
+                          static_cast<double>(Real(1e-40f)), -0.0004, 9.9995});
+  bool rendered = lines == std::vector<std::string>{"  .17977+309  .49407-323  .34028E+39  .99999E-40",
+                                                    "       -.000       9.999"};
+  bool refused = false;
+  pave::FieldReader in("big.dat", "   1.0E+39\n   1.0E-50\n");
+  Real big = 0, tiny = 1;
+  try {
+    in.read("F10.5", {big});
+  } catch (const pave::IoFailure&) {
+    refused = true;
+  }
+  in.read("F10.5", {tiny});
+  std::exit(rendered && refused && tiny == 0.0f ? 0 : 3);
+}
+
+TEST(RunProgramDeathTest, NumbersAreWrittenAndReadUnderTheTrap) {
+  EXPECT_EXIT(write_and_read_under_the_trap(), testing::ExitedWithCode(0), "");
 }
 
 TEST(ListingFile, ReplacesAnEarlierListingFromItsFirstLine) {
