@@ -104,16 +104,22 @@ std::vector<StopCase> stop_cases() {
   };
 }
 
-class Checks : public InTempDir {};
+class Checks : public InTempDir {
+ protected:
+  // Runs a problem of one radial group with a change made to it.
+  static RunResult run_changed(const Change& change) {
+    Problem p;
+    p.groups = {radial(1)};
+    change(p);
+    write_file("data.dat", one_problem(p));
+    return run("data.dat");
+  }
+};
 
 TEST_F(Checks, EachLimitStopsWithItsMessage) {
   for (const StopCase& c : stop_cases()) {
     SCOPED_TRACE(c.name);
-    Problem p;
-    p.groups = {radial(1)};
-    c.change(p);
-    write_file("data.dat", one_problem(p));
-    RunResult r = run("data.dat");
+    RunResult r = run_changed(c.change);
     EXPECT_EQ(r.status, 2) << r.err;
     ASSERT_GT(r.listing.size(), c.message.size() + 1);
     Lines tail(r.listing.end() - static_cast<std::ptrdiff_t>(c.message.size()), r.listing.end());
@@ -159,11 +165,7 @@ TEST_F(Checks, ValuesAtTheLimitsPass) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Problem p;
-    p.groups = {radial(1)};
-    c.change(p);
-    write_file("data.dat", one_problem(p));
-    RunResult r = run("data.dat");
+    RunResult r = run_changed(c.change);
     EXPECT_EQ(r.status, 0) << r.out << r.err;
     EXPECT_NE(r.out.find("YOUR COMPLETE OUTPUT IS STORED IN FILE MELQA.TXT"), std::string::npos);
   }
