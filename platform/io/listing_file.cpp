@@ -21,7 +21,13 @@ ListingFile::ListingFile(const std::string& path) : path_(path) {
   open_listings = this;
 }
 
-ListingFile::~ListingFile() { close(); }
+ListingFile::~ListingFile() {
+  try {
+    close();
+  } catch (const IoFailure&) {
+    // A destructor cannot report; a program that must know calls close() itself.
+  }
+}
 
 void ListingFile::put(std::string_view line) {
   buffer_.append(line);
@@ -51,6 +57,7 @@ void ListingFile::flush() {
 void ListingFile::close() {
   if (fd_ < 0) return;
   flush_raw();
+  bool lost = !buffer_.empty();
   buffer_.clear();
   ::close(fd_);
   fd_ = -1;
@@ -60,6 +67,7 @@ void ListingFile::close() {
       break;
     }
   }
+  if (lost) throw IoFailure("cannot write the listing file " + path_);
 }
 
 void flush_all_listings() noexcept {

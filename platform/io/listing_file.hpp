@@ -18,8 +18,8 @@ class ListingFile : public RecordSink {
   ListingFile& operator=(const ListingFile&) = delete;
 
   void put(std::string_view line) override;
-  void flush();
-  void close();
+  void flush();  // IoFailure when the lines cannot be written
+  void close();  // the same for the last lines; the destructor closes without a report
   const std::string& path() const { return path_; }
 
  private:

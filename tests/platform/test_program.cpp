@@ -183,6 +183,30 @@ TEST(ListingFile, ReplacesAnEarlierListingFromItsFirstLine) {
   EXPECT_THROW(pave::ListingFile((p / "no such folder" / "X.TXT").string()), pave::IoFailure);
 }
 
+// A listing that cannot be written (a full disk) is an input/output failure
+// when its buffer fills and when it is closed, never a silent loss.
+TEST(ListingFile, LinesThatCannotBeWrittenAreAFailure) {
+  if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full on this machine";
+  ProgramRun run;
+  int status = pave::run_program(run.console, "torvanix", [&] {
+    pave::ListingFile io("/dev/full");
+    pave::write(io, R"(5X "NUMBER OF PROBLEMS TO BE SOLVED (NPROB) =" I5)", 1);
+    io.close();
+  });
+  EXPECT_EQ(status, 1);
+  EXPECT_EQ(run.err.str(), "torvanix: run-time error: cannot write the listing file /dev/full\n");
+
+  pave::ListingFile big("/dev/full");
+  auto fill = [&] {
+    for (int i = 0; i < 1000; ++i) big.put(std::string(99, 'X'));
+  };
+  EXPECT_THROW(fill(), pave::IoFailure);  // at the first flush of a full buffer
+  {
+    pave::ListingFile dropped("/dev/full");
+    dropped.put("     A LINE");
+  }  // the destructor closes without throwing
+}
+
 std::string asked(ProgramRun& run, const std::vector<std::string>& args) {
   return pave::ask_data_file_name(run.console, " INPUT THE DATA FILE NAME: (A14)    ", args, 3);
 }
