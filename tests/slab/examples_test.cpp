@@ -1,0 +1,154 @@
+// The shipped examples: TORVA.TXT of each, line for line, against the
+// listing worked out by hand in tests/slab/expected/ (the notes there say
+// how), and the console dialogue of a run.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "torvanix_run.hpp"
+
+namespace pave::slab::reading_test {
+namespace {
+
+const std::string kSource = PAVE_SOURCE_DIR;
+
+std::vector<std::string> expected_listing(const std::string& name) {
+  std::vector<std::string> lines;
+  for (const std::string& l : split_lines(read_file(kSource + "/tests/slab/expected/" + name + ".txt")))
+    if (l.empty() || l[0] != '#') lines.push_back(l);
+  return lines;
+}
+
+void expect_same_lines(const std::vector<std::string>& got, const std::vector<std::string>& want) {
+  for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
+    std::string g = i < got.size() ? got[i] : "<no line>";
+    std::string w = i < want.size() ? want[i] : "<no line>";
+    ASSERT_EQ(g, w) << "listing line " << i + 1;
+  }
+}
+
+const char* const kDialogue =
+    "INPUT THE DATA FILE NAME: (A14)    \n"
+    "COMPLETE ALL THE DATA INPUT\n"
+    "\n\n\n"
+    "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
+    "Stop - Program terminated.\n";
+
+class Example : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(Example, ListingMatchesTheHandWorkedOne) {
+  ScratchDir dir;
+  std::string name = GetParam();
+  std::string data = read_file(kSource + "/examples/" + name + ".dat");
+  ASSERT_FALSE(data.empty());
+  ASSERT_NE(data.find("\r\n"), std::string::npos) << "examples keep the editor's CR LF line ends";
+  write_file(name + ".dat", data);
+  RunResult r = run_torvanix(name + ".dat\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  expect_same_lines(r.listing, expected_listing(name));
+}
+
+TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
+  ScratchDir dir;
+  std::string name = GetParam();
+  std::string data = read_file(kSource + "/examples/" + name + ".dat");
+  std::string lf;
+  for (char c : data)
+    if (c != '\r') lf += c;
+  write_file("lf.dat", lf);
+  RunResult r = run_torvanix("lf.dat\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  expect_same_lines(r.listing, expected_listing(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, Example, ::testing::Values("liquid1", "solid1", "layered1", "dowel2", "twoprob"));
+
+TEST(ExampleDialogue, OneProblemTypedName) {
+  ScratchDir dir;
+  write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+  RunResult r = run_torvanix("liquid1.dat\n");
+  EXPECT_EQ(r.out, kDialogue);
+}
+
+TEST(ExampleDialogue, TwoProblemsReportTheirInputInTurn) {
+  ScratchDir dir;
+  write_file("twoprob.dat", read_file(kSource + "/examples/twoprob.dat"));
+  RunResult r = run_torvanix("twoprob.dat\n");
+  EXPECT_EQ(r.out,
+            "INPUT THE DATA FILE NAME: (A14)    \n"
+            "COMPLETE ALL THE DATA INPUT\n"
+            "COMPLETE ALL THE DATA INPUT\n"
+            "\n\n\n"
+            "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
+            "Stop - Program terminated.\n");
+}
+
+TEST(ExampleDialogue, EmptyAnswerTakesTheArgumentOrAsksForTheUnit) {
+  {
+    ScratchDir dir;
+    write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+    RunResult r = run_torvanix("\n", {"liquid1.dat"});
+    EXPECT_EQ(r.out, kDialogue);
+    EXPECT_EQ(r.status, 0);
+  }
+  {
+    ScratchDir dir;  // end of the console input counts as an empty answer
+    write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+    RunResult r = run_torvanix("", {"liquid1.dat"});
+    EXPECT_EQ(r.out, kDialogue);
+  }
+  {
+    ScratchDir dir;
+    write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+    RunResult r = run_torvanix("\nliquid1.dat\n");
+    EXPECT_EQ(r.out,
+              "INPUT THE DATA FILE NAME: (A14)    \n"
+              "File name missing or blank - please enter file name\n"
+              "UNIT 3? \n"
+              "COMPLETE ALL THE DATA INPUT\n"
+              "\n\n\n"
+              "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
+              "Stop - Program terminated.\n");
+    EXPECT_EQ(r.status, 0);
+  }
+}
+
+TEST(ExampleDialogue, OnlyFourteenCharactersOfTheNameCount) {
+  ScratchDir dir;
+  write_file("liquid1.dat_ab", read_file(kSource + "/examples/liquid1.dat"));
+  RunResult r = run_torvanix("liquid1.dat_abcdef\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  expect_same_lines(r.listing, expected_listing("liquid1"));
+}
+
+TEST(ExampleDialogue, ListingIsReplacedAtEveryRun) {
+  ScratchDir dir;
+  write_file("TORVA.TXT", std::string(5000, 'x') + "\n");
+  write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+  RunResult r = run_torvanix("liquid1.dat\n");
+  expect_same_lines(r.listing, expected_listing("liquid1"));
+}
+
+// The built program, as the README runs it: a fresh copy of the example,
+// the name on the command line, nothing on standard input.
+TEST(ExampleProgram, ReadmeRunOfTheBuiltBinary) {
+  std::string binary = std::string(PAVE_BINARY_DIR) + "/torvanix";
+  if (!std::filesystem::exists(binary)) GTEST_SKIP() << "no torvanix binary at " << binary;
+  ScratchDir dir;
+  write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
+  std::string command = "'" + binary + "' liquid1.dat </dev/null >out.txt 2>err.txt";
+  int raw = std::system(command.c_str());
+  ASSERT_TRUE(WIFEXITED(raw));
+  EXPECT_EQ(WEXITSTATUS(raw), 0) << read_file("err.txt");
+  EXPECT_EQ(read_file("out.txt"), kDialogue);
+  expect_same_lines(split_lines(read_file("TORVA.TXT")), expected_listing("liquid1"));
+}
+
+}  // namespace
+}  // namespace pave::slab::reading_test

@@ -1,0 +1,79 @@
+#include "torvanix_run.hpp"
+
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/io/console.hpp"
+#include "platform/io/program.hpp"
+#include "slab/slbdrv.hpp"
+
+namespace pave::slab::reading_test {
+
+ScratchDir::ScratchDir() {
+  previous_ = std::filesystem::current_path().string();
+  std::string pattern = (std::filesystem::temp_directory_path() / "torvanix-XXXXXX").string();
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
+  path_ = pattern;
+  std::filesystem::current_path(path_);
+}
+
+ScratchDir::~ScratchDir() {
+  std::error_code ec;
+  std::filesystem::current_path(previous_, ec);
+  std::filesystem::remove_all(path_, ec);
+}
+
+void write_file(const std::string& path, const std::string& contents) {
+  std::ofstream f(path, std::ios::binary);
+  f << contents;
+}
+
+std::string read_file(const std::string& path) {
+  std::ifstream f(path, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
+std::vector<std::string> split_lines(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    std::size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return lines;
+}
+
+RunResult run_torvanix(const std::string& typed, const std::vector<std::string>& args) {
+  std::istringstream in(typed);
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  RunResult r;
+  r.status = run_program(console, "torvanix", [&] { SLBDRV(console, args, "TORVA.TXT"); });
+  r.out = out.str();
+  r.err = err.str();
+  r.console = split_lines(r.out);
+  r.listing_written = std::filesystem::exists("TORVA.TXT");
+  if (r.listing_written) r.listing = split_lines(read_file("TORVA.TXT"));
+  return r;
+}
+
+RunResult run_data(const std::string& data) {
+  write_file("t.dat", data);
+  return run_torvanix("t.dat\n");
+}
+
+std::vector<std::string> tail(const std::vector<std::string>& lines, std::size_t n) {
+  if (lines.size() <= n) return lines;
+  return std::vector<std::string>(lines.end() - static_cast<std::ptrdiff_t>(n), lines.end());
+}
+
+}  // namespace pave::slab::reading_test
