@@ -1,5 +1,7 @@
 #include "edit_format.hpp"
 
+#include "pattern.hpp"
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -125,192 +127,12 @@ std::string render_text(int width, std::string_view text) {
   return std::string(static_cast<std::size_t>(width) - text.size(), ' ') + std::string(text);
 }
 
-// ---- Patterns --------------------------------------------------------------
+// ---- Lines -----------------------------------------------------------------
 
 namespace {
 
-enum class Op { Integer, Fixed, Exponent, Text, Blanks, Literal, NewLine };
-
-struct Step {
-  Op op;
-  int width = 0;
-  int decimals = 0;
-  std::string literal;
-  bool is_data() const { return op == Op::Integer || op == Op::Fixed || op == Op::Exponent || op == Op::Text; }
-};
-
-struct Program {
-  std::vector<Step> steps;   // the pattern with every repeat written out
-  std::size_t reversion = 0; // where a further line starts again
-};
-
-class PatternParser {
- public:
-  explicit PatternParser(std::string_view text) : s_(text) {}
-
-  Program parse() {
-    Program p;
-    skip();
-    bool outer = false;
-    if (pos_ < s_.size() && s_[pos_] == '(') {
-      // Outer parentheses enclose the whole pattern only if they close at its end.
-      std::size_t close = matching(pos_);
-      std::size_t after = close + 1;
-      while (after < s_.size() && std::isspace(static_cast<unsigned char>(s_[after]))) ++after;
-      outer = after == s_.size();
-    }
-    if (outer) ++pos_;
-    std::vector<Step> steps;
-    std::size_t last_group_start = 0;
-    bool has_group = false;
-    list(steps, outer ? ')' : '\0', &last_group_start, &has_group);
-    p.steps = std::move(steps);
-    p.reversion = has_group ? last_group_start : 0;
-    return p;
-  }
-
- private:
-  [[noreturn]] void fail(const std::string& why) const {
-    throw std::logic_error("line pattern \"" + std::string(s_) + "\": " + why);
-  }
-
-  void skip() {
-    while (pos_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == ',')) ++pos_;
-  }
-
-  std::size_t matching(std::size_t open) const {
-    int depth = 0;
-    for (std::size_t i = open; i < s_.size(); ++i) {
-      char c = s_[i];
-      if (c == '\'' || c == '"') {
-        char q = c;
-        for (++i; i < s_.size(); ++i) {
-          if (s_[i] == q) {
-            if (i + 1 < s_.size() && s_[i + 1] == q) ++i;
-            else break;
-          }
-        }
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')' && --depth == 0) return i;
-    }
-    fail("unbalanced parentheses");
-  }
-
-  int number() {
-    int v = 0;
-    bool any = false;
-    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
-      if (v > 99999) fail("count or width too large");
-      v = v * 10 + (s_[pos_++] - '0');
-      any = true;
-    }
-    return any ? v : -1;
-  }
-
-  // Parses items up to `end` (or the end of text); appends their expansion.
-  void list(std::vector<Step>& out, char end, std::size_t* last_group, bool* has_group) {
-    for (;;) {
-      skip();
-      if (pos_ >= s_.size()) {
-        if (end != '\0') fail("missing ')'");
-        return;
-      }
-      char c = s_[pos_];
-      if (c == end) {
-        ++pos_;
-        return;
-      }
-      if (c == '/') {
-        ++pos_;
-        out.push_back(Step{Op::NewLine, 0, 0, {}});
-        continue;
-      }
-      if (c == '\'' || c == '"') {
-        out.push_back({Op::Literal, 0, 0, quoted()});
-        continue;
-      }
-      int count = number();
-      skip_blanks_only();
-      if (pos_ >= s_.size()) fail("pattern ends after a count");
-      c = static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_])));
-      if (c == '(') {
-        ++pos_;
-        std::vector<Step> inner;
-        list(inner, ')', nullptr, nullptr);
-        if (last_group) {
-          *last_group = out.size();
-          *has_group = true;
-        }
-        grow(out, inner.size(), count);
-        for (int k = 0; k < (count < 0 ? 1 : count); ++k) out.insert(out.end(), inner.begin(), inner.end());
-        continue;
-      }
-      ++pos_;
-      if (c == 'X') {
-        out.push_back(Step{Op::Blanks, count < 0 ? 1 : count, 0, {}});
-        continue;
-      }
-      Step st{};
-      if (c == 'I') st.op = Op::Integer;
-      else if (c == 'F') st.op = Op::Fixed;
-      else if (c == 'E') st.op = Op::Exponent;
-      else if (c == 'A') st.op = Op::Text;
-      else fail(std::string("unknown item '") + c + "'");
-      st.width = number();
-      if (st.op != Op::Text && st.width <= 0) fail("item without a width");
-      if (st.op == Op::Fixed || st.op == Op::Exponent) {
-        if (pos_ >= s_.size() || s_[pos_] != '.') fail("real item without decimals");
-        ++pos_;
-        st.decimals = number();
-        if (st.decimals < 0) fail("real item without decimals");
-      }
-      grow(out, 1, count);
-      for (int k = 0; k < (count < 0 ? 1 : count); ++k) out.push_back(st);
-    }
-  }
-
-  // Repeats are written out item by item; no line pattern needs more items.
-  void grow(const std::vector<Step>& out, std::size_t items, int count) const {
-    if (out.size() + items * static_cast<std::size_t>(count < 0 ? 1 : count) > (1u << 16)) fail("pattern too long");
-  }
-
-  void skip_blanks_only() {
-    while (pos_ < s_.size() && s_[pos_] == ' ') ++pos_;
-  }
-
-  std::string quoted() {
-    char q = s_[pos_++];
-    std::string text;
-    for (;;) {
-      if (pos_ >= s_.size()) fail("unterminated literal");
-      char c = s_[pos_++];
-      if (c == q) {
-        if (pos_ < s_.size() && s_[pos_] == q) {
-          text += q;
-          ++pos_;
-          continue;
-        }
-        return text;
-      }
-      text += c;
-    }
-  }
-
-  std::string_view s_;
-  std::size_t pos_ = 0;
-};
-
-const Program& compiled(std::string_view pattern) {
-  static std::mutex lock;
-  static std::map<std::string, std::unique_ptr<Program>, std::less<>> cache;
-  std::lock_guard<std::mutex> guard(lock);
-  auto it = cache.find(pattern);
-  if (it != cache.end()) return *it->second;
-  auto p = std::make_unique<Program>(PatternParser(pattern).parse());
-  return *cache.emplace(std::string(pattern), std::move(p)).first->second;
-}
+using Op = PatternOp;
+using Step = PatternStep;
 
 // A line under construction: blanks from nX are only put down when something
 // follows them, so a line never ends in blanks that an X item asked for.
@@ -346,17 +168,15 @@ std::string render(const Step& st, const FieldValue& v) {
 }  // namespace
 
 std::vector<std::string> format_lines(std::string_view pattern, const std::vector<FieldValue>& values) {
-  const Program& prog = compiled(pattern);
+  const Pattern& prog = compiled_pattern(pattern);
   std::vector<std::string> lines;
   LineBuilder line;
   std::size_t next = 0;
   std::size_t at = 0;
-  bool data_in_reversion = false;
-  for (std::size_t i = prog.reversion; i < prog.steps.size(); ++i) data_in_reversion |= prog.steps[i].is_data();
   for (;;) {
     if (at == prog.steps.size()) {
       if (next >= values.size()) break;
-      if (!data_in_reversion) throw std::logic_error("line pattern has no item for the remaining values");
+      if (!prog.data_after_reversion) throw std::logic_error("line pattern has no item for the remaining values");
       lines.push_back(line.text);
       line = LineBuilder{};
       at = prog.reversion;

@@ -7,140 +7,15 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <memory>
-#include <mutex>
 #include <sstream>
 #include <stdexcept>
 
+#include "pattern.hpp"
 #include "stops.hpp"
 
 namespace pave {
 
 namespace {
-
-enum class Kind { Integer, Real, Text, Skip };
-
-struct Field {
-  Kind kind;
-  int width;
-  int decimals;
-};
-
-struct Layout {
-  std::vector<Field> fields;  // every repeat written out
-  std::size_t reversion = 0;
-};
-
-// Parses a reading pattern: [k]Iw, [k]Fw.d, [k]Ew.d, [k]Aw, nX, k(...),
-// separated by commas or blanks, with or without outer parentheses.
-class LayoutParser {
- public:
-  explicit LayoutParser(std::string_view s) : s_(s) {}
-  Layout parse() {
-    Layout l;
-    std::string_view body = s_;
-    while (!body.empty() && body.front() == ' ') body.remove_prefix(1);
-    while (!body.empty() && body.back() == ' ') body.remove_suffix(1);
-    if (!body.empty() && body.front() == '(' && body.back() == ')' && closes_at_end(body)) {
-      body = body.substr(1, body.size() - 2);
-    }
-    s_ = body;
-    pos_ = 0;
-    bool has_group = false;
-    std::size_t group_at = 0;
-    list(l.fields, '\0', &group_at, &has_group);
-    l.reversion = has_group ? group_at : 0;
-    return l;
-  }
-
- private:
-  static bool closes_at_end(std::string_view b) {
-    int depth = 0;
-    for (std::size_t i = 0; i < b.size(); ++i) {
-      if (b[i] == '(') ++depth;
-      if (b[i] == ')' && --depth == 0) return i + 1 == b.size();
-    }
-    return false;
-  }
-  [[noreturn]] void fail(const std::string& why) const {
-    throw std::logic_error("reading pattern \"" + std::string(s_) + "\": " + why);
-  }
-  int number() {
-    int v = 0;
-    bool any = false;
-    while (pos_ < s_.size() && std::isdigit(static_cast<unsigned char>(s_[pos_]))) {
-      if (v > 99999) fail("count or width too large");
-      v = v * 10 + (s_[pos_++] - '0');
-      any = true;
-    }
-    return any ? v : -1;
-  }
-  // Repeats are written out field by field; no reading pattern needs more fields.
-  void grow(const std::vector<Field>& out, std::size_t more) const {
-    if (out.size() + more > (1u << 16)) fail("pattern too long");
-  }
-  void list(std::vector<Field>& out, char end, std::size_t* group_at, bool* has_group) {
-    for (;;) {
-      while (pos_ < s_.size() && (s_[pos_] == ' ' || s_[pos_] == ',')) ++pos_;
-      if (pos_ >= s_.size()) {
-        if (end != '\0') fail("missing ')'");
-        return;
-      }
-      if (s_[pos_] == end) {
-        ++pos_;
-        return;
-      }
-      int count = number();
-      if (pos_ >= s_.size()) fail("pattern ends after a count");
-      char c = static_cast<char>(std::toupper(static_cast<unsigned char>(s_[pos_++])));
-      int reps = count < 0 ? 1 : count;
-      if (c == '(') {
-        std::vector<Field> inner;
-        list(inner, ')', nullptr, nullptr);
-        if (group_at) {
-          *group_at = out.size();
-          *has_group = true;
-        }
-        grow(out, inner.size() * static_cast<std::size_t>(reps));
-        for (int k = 0; k < reps; ++k) out.insert(out.end(), inner.begin(), inner.end());
-        continue;
-      }
-      if (c == 'X') {
-        out.push_back({Kind::Skip, reps, 0});
-        continue;
-      }
-      Field f{};
-      if (c == 'I') f.kind = Kind::Integer;
-      else if (c == 'F' || c == 'E') f.kind = Kind::Real;
-      else if (c == 'A') f.kind = Kind::Text;
-      else fail(std::string("unknown item '") + c + "'");
-      f.width = number();
-      if (f.width <= 0) fail("item without a width");
-      if (f.kind == Kind::Real) {
-        if (pos_ >= s_.size() || s_[pos_] != '.') fail("real item without decimals");
-        ++pos_;
-        f.decimals = number();
-        if (f.decimals < 0) fail("real item without decimals");
-      }
-      grow(out, static_cast<std::size_t>(reps));
-      for (int k = 0; k < reps; ++k) out.push_back(f);
-    }
-  }
-  std::string_view s_;
-  std::size_t pos_ = 0;
-};
-
-const Layout& layout_of(std::string_view pattern) {
-  static std::mutex lock;
-  static std::map<std::string, std::unique_ptr<Layout>, std::less<>> cache;
-  std::lock_guard<std::mutex> guard(lock);
-  auto it = cache.find(pattern);
-  if (it != cache.end()) return *it->second;
-  auto l = std::make_unique<Layout>(LayoutParser(pattern).parse());
-  if (l->fields.empty()) throw std::logic_error("reading pattern without fields");
-  return *cache.emplace(std::string(pattern), std::move(l)).first->second;
-}
 
 std::string without_blanks(std::string_view field) {
   std::string s;
@@ -291,29 +166,34 @@ void FieldReader::read(std::string_view pattern, std::initializer_list<FieldTarg
 }
 
 void FieldReader::read(std::string_view pattern, const FieldTargets& targets) {
-  const Layout& layout = layout_of(pattern);
-  bool any_data = false;
-  for (std::size_t i = layout.reversion; i < layout.fields.size(); ++i)
-    any_data |= layout.fields[i].kind != Kind::Skip;
+  const Pattern& layout = compiled_pattern(pattern);
   const std::string* line = &take_line();
   std::size_t column = 0;
   std::size_t at = 0;
   std::size_t next = 0;
   while (next < targets.size()) {
-    if (at == layout.fields.size()) {
-      if (!any_data) throw std::logic_error("reading pattern has no field for the remaining values");
+    if (at == layout.steps.size()) {
+      if (!layout.data_after_reversion)
+        throw std::logic_error("reading pattern has no field for the remaining values");
       line = &take_line();
       column = 0;
       at = layout.reversion;
       continue;
     }
-    const Field& f = layout.fields[at++];
-    std::string field;
-    if (column < line->size()) field = line->substr(column, static_cast<std::size_t>(f.width));
-    if (f.kind == Kind::Skip) {
+    const PatternStep& f = layout.steps[at++];
+    if (f.op == PatternOp::Blanks) {
       column += static_cast<std::size_t>(f.width);
       continue;
     }
+    if (f.op == PatternOp::NewLine) {
+      line = &take_line();
+      column = 0;
+      continue;
+    }
+    if (f.op == PatternOp::Literal || f.width <= 0)
+      throw std::logic_error("reading pattern with a literal or a field without a width");
+    std::string field;
+    if (column < line->size()) field = line->substr(column, static_cast<std::size_t>(f.width));
     field.resize(static_cast<std::size_t>(f.width), ' ');
     std::size_t first_col = column + 1;
     column += static_cast<std::size_t>(f.width);
@@ -324,13 +204,13 @@ void FieldReader::read(std::string_view pattern, const FieldTargets& targets) {
     auto to = targets[next++].to();
     bool ok = true;
     bool range = false;
-    if (f.kind == Kind::Integer) {
+    if (f.op == PatternOp::Integer) {
       int** p = std::get_if<int*>(&to);
       if (!p) throw std::logic_error("integer field read into a real or a text");
       int v = decode_integer(field, ok);
       if (!ok) throw IoFailure(where() + " is not an integer");
       **p = v;
-    } else if (f.kind == Kind::Real) {
+    } else if (f.op == PatternOp::Fixed || f.op == PatternOp::Exponent) {
       Real** p = std::get_if<Real*>(&to);
       if (!p) throw std::logic_error("real field read into an integer or a text");
       Real v = decode_real(field, f.decimals, ok, range);
