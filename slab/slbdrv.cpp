@@ -5,6 +5,8 @@
 #include "platform/io/listing_file.hpp"
 #include "platform/io/program.hpp"
 #include "platform/io/title_box.hpp"
+#include "slab/end_line.hpp"
+#include "slab/mesh.hpp"
 #include "slab/read.hpp"
 #include "slab/read_checks.hpp"
 #include "slab/state.hpp"
@@ -12,19 +14,6 @@
 namespace pave::slab {
 
 namespace {
-
-constexpr const char* kEndLine = R"~(/ / / " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT")~";
-
-// A data error found by the main program itself: its message, the end line
-// on the console, then the stop.
-template <class... A>
-[[noreturn]] void stop_with_end_line(RecordSink& first, RecordSink& second, RecordSink& console,
-                                     std::string_view pattern, const A&... args) {
-  write(first, pattern, args...);
-  write(second, pattern, args...);
-  write(console, kEndLine);
-  throw_data_error_stop();
-}
 
 // Records (2) and (3): the title box and the kind of problem.
 void read_problem_head(SlabRun& s, FieldReader& in, RecordSink& console, ListingFile& io) {
@@ -94,21 +83,24 @@ void solve_problem(SlabRun& s, FieldReader& in, Console& console, ListingFile& i
   // Several periods or load groups only in a single problem analysed in one
   // contact cycle.
   if (!((s.NPROB == 1 && s.NCYCLE == 1) || (s.NPY == 1 && s.NLG == 1)))
-    stop_with_end_line(io, console, console, R"~(/ / 5X "WHEN NPROB>1 OR NCYCLE>1, NPY AND NLG MUST BE LIMITED TO 1")~");
+    stop_with_end_line(console, io, console, R"~(/ / 5X "WHEN NPROB>1 OR NCYCLE>1, NPY AND NLG MUST BE LIMITED TO 1")~");
 
   read_seasonal_factors(s, in, io);
   read_foundation(s, in, console, io);
+  MESHGN(s, console, io);
   if (s.NSLAB != 1) INJNTS(s, in, console, io);
   if (s.NDAMA != 0) read_load_repetitions(s, in, io);
+  // The equivalent springs of the joints (EQSPRG) are prepared here once the
+  // joint analysis is built.
 
   console.put(" COMPLETE ALL THE DATA INPUT");
 
   if (s.NNODE > kMaxNodes)
-    stop_with_end_line(console, io, console,
+    stop_with_end_line(console, console, io,
                        R"~(/ " THE TOTAL NUMBER OF NODES IS" I4 " WHICH IS GREATER THAN THE LIMIT OF 420, SO COMPUTATION STOPS.")~",
                        s.NNODE);
   if (s.LASTEN(s.NSLAB) > kMaxElements)
-    stop_with_end_line(console, io, console,
+    stop_with_end_line(console, console, io,
                        R"~(/ " THE TOTAL NUMBER OF ELEMENTS IS" I4 / " WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS.")~",
                        s.LASTEN(s.NSLAB));
 }
@@ -127,7 +119,7 @@ void SLBDRV(Console& console, const std::vector<std::string>& args, const std::s
   in.read("16I5", {s.NPROB});
   write(io, R"~(5X "NUMBER OF PROBLEMS TO BE SOLVED (NPROB) =" I5)~", s.NPROB);
   for (int iprob = 1; iprob <= s.NPROB; ++iprob) solve_problem(s, in, console, io);
-  write(console, kEndLine);
+  write_end_line(console);
 }
 
 }  // namespace pave::slab

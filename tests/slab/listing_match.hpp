@@ -36,3 +36,18 @@ inline bool holds_line(const std::vector<std::string>& got, const std::string& l
 }
 
 }  // namespace pave::slab::reading_test
+
+namespace pave::slab::reading_test {
+
+// Each of `lines` stands in the listing, in this order.
+inline ::testing::AssertionResult in_order(const std::vector<std::string>& got, const std::vector<std::string>& lines) {
+  auto at = got.begin();
+  for (const std::string& l : lines) {
+    at = std::find(at, got.end(), l);
+    if (at == got.end()) return ::testing::AssertionFailure() << "not found in order: [" << l << "]";
+    ++at;
+  }
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace pave::slab::reading_test

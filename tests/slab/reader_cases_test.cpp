@@ -158,6 +158,14 @@ const std::vector<Case>& cases() {
                "COMPLETE ALL THE DATA INPUT", "",
                "THE TOTAL NUMBER OF NODES IS 421 WHICH IS GREATER THAN THE LIMIT OF 420, SO COMPUTATION STOPS."} +
            kEndAndStop},
+      {.name = "ElementLimit360StopsAfterTheDataInput",
+       .data = [] { return data_file({slabs_of({square_grid(15, 14), square_grid(15, 14)})}); },
+       .status = 2,
+       .listing_tail = {"", " THE TOTAL NUMBER OF ELEMENTS IS 364",
+                        " WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS."},
+       .console_tail = std::vector<std::string>{"COMPLETE ALL THE DATA INPUT", "", "THE TOTAL NUMBER OF ELEMENTS IS 364",
+                                                "WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS."} +
+                       kEndAndStop},
       {.name = "OneFoundationLayerStillTakesTheThicknessLine",
        .data =
            [] {
