@@ -239,6 +239,29 @@ const std::vector<Case>& cases() {
                           {"", "     NODAL NUMBERS AND INITIAL GAPS (GAP) ARE TABULATED AS FOLLOWS:", ""},
                           {"     NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) TO BE READ IN =        -1"}},
        .listing_tail = {"", "     NODAL NO. AND SUBGRADE MODULUS ARE :", ""}},
+      {.name = "NoPeriodsStillTakeTheLineOfRecord22",
+       .data =
+           [] {
+             Problem p;
+             p.npy = 0;
+             p.fsaf = {};
+             p.replace[22] = {" (22)"};
+             return data_file({p});
+           },
+       .status = 0,
+       .listing_blocks = {{"", "", "     FOUNDATION SEASONAL ADJUSTMENT FACTOR (FSAF) FOR EACH PERIOD ARE", "", "",
+                           "     NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) TO BE READ IN =         0"}}},
+      {.name = "FieldsThatFillTheirWidthAreReadByColumns",
+       .data =
+           [] {
+             Problem p;
+             p.rec7 = {-100, 0.0868, 0, 1000, 0, -5.5e-6, 0.001, 1};  // touch the field before them
+             return data_file({p});
+           },
+       .status = 0,
+       .listing_blocks = {{"", "     DIFFERENCE IN TEMP. BETWEEN TOP AND BOTTOM OF SLAB (TEMP)-----=-100.00000"},
+                          {"", "     MODULUS OF RUPTURE OF LAYER 1 (PMR(1))------------------------=1000.00000"},
+                          {"", "     COEFFICIENT OF THERMAL EXPANSION (CT)-------------------------= -.550E-05"}}},
       {.name = "MaxicAbove30IsListedAs30",
        .data =
            [] {
