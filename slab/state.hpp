@@ -138,6 +138,10 @@ struct SlabRun {
   // the joint forces; the nodal stresses read the first pair of a joint).
   Table2<Real, kMaxJointNodes, kMaxJoints> FAJ2;
   // ---- end of the storage plan and analysis block ----
+
+  // Global coordinates (GLCORD): the symmetry code of the foundation terms,
+  // 1 no axis of symmetry, 2 a Y axis only, 3 an X axis only, 4 both.
+  int KSYM = 0;
 };
 
 }  // namespace pave::slab

@@ -26,6 +26,9 @@ int run_program(Console& console, const std::string& program, const std::functio
   } catch (const RangeFailure& e) {
     console.report(program + ": run-time error: " + e.what());
     return kExitFailure;
+  } catch (const MathFailure& e) {
+    console.report(program + ": math error: " + e.what());
+    return kExitMath;
   }
   console.plain_line("Stop - Program terminated.");
   return kExitStop;

@@ -19,6 +19,15 @@ class IoFailure : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A floating-point failure that the computation detects itself, before the
+// operation that would fail (a zero pivot it is about to divide by). The run
+// ends as a trapped floating-point failure does: a math error report naming
+// the failure, exit status kExitMath.
+class MathFailure : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // A subscript outside a fixed table: the table is never written past; the run
 // ends like an input/output failure, with a report naming the table.
 class RangeFailure : public std::runtime_error {

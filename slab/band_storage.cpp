@@ -1,0 +1,34 @@
+#include "band_storage.hpp"
+
+#include <algorithm>
+#include <string>
+
+namespace pave::slab {
+
+void Band::shape(int neq, int nb) {
+  if (!fits(neq, nb))
+    throw RangeFailure("band of " + std::to_string(neq) + " equations and half band width " + std::to_string(nb) +
+                       " does not fit in " + std::to_string(kWorkSize) + " values");
+  neq_ = neq;
+  nb_ = nb;
+  clear();
+}
+
+void Band::clear() {
+  std::fill_n(values_.begin(), static_cast<std::size_t>(neq_) * static_cast<std::size_t>(nb_), 0.0f);
+}
+
+bool Band::operator==(const Band& other) const {
+  if (neq_ != other.neq_ || nb_ != other.nb_) return false;
+  std::size_t n = static_cast<std::size_t>(neq_) * static_cast<std::size_t>(nb_);
+  return std::equal(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(n), other.values_.begin());
+}
+
+void PackedMatrix::shape(int n) {
+  if (!fits(n))
+    throw RangeFailure("packed matrix of order " + std::to_string(n) + " does not fit in " +
+                       std::to_string(kPackedValues) + " values");
+  n_ = n;
+}
+
+}  // namespace pave::slab

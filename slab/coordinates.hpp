@@ -1,0 +1,16 @@
+#pragma once
+// GLCORD: the global coordinates XO, YO of every node of a problem, with all
+// slabs placed edge to edge along their joints, and the symmetry code KSYM;
+// with axes of symmetry the system is shifted so that they become its axes.
+// Only a solid or layered foundation needs them.
+#include "platform/io/record_sink.hpp"
+#include "slab/state.hpp"
+
+namespace pave::slab {
+
+// A slab that no chain of joints connects to slab 1, or a first node on an
+// axis of symmetry that is not a node of the mesh, is a data error (console,
+// then listing), like the data errors of the mesh generation.
+void GLCORD(SlabRun& s, RecordSink& console, RecordSink& io);
+
+}  // namespace pave::slab

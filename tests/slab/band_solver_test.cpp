@@ -1,0 +1,162 @@
+// The band solvers against a dense double-precision solution and against each
+// other, the product skip, and the end of a run on a vanishing pivot.
+#include "slab/band_solver.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "dense.hpp"
+#include "platform/io/stops.hpp"
+
+namespace pave::slab {
+namespace {
+
+using testing::Matrix;
+
+// A symmetric positive definite band matrix of NEQ equations and half band
+// width NB (diagonally dominant), and a right-hand side.
+Matrix spd_band_matrix(int neq, int nb) {
+  Matrix a = testing::zeros(neq, neq);
+  for (int i = 0; i < neq; ++i)
+    for (int j = i; j < neq && j < i + nb; ++j) {
+      double v = j == i ? 10.0 + i : std::cos(1.0 + i + 2.0 * j) / (1 + j - i);
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] = v;
+      a[static_cast<std::size_t>(j)][static_cast<std::size_t>(i)] = v;
+    }
+  return a;
+}
+
+void load(BandStorage& w, const Matrix& a, int nb, const std::vector<double>& f) {
+  int neq = static_cast<int>(a.size());
+  w.BAND.shape(neq, nb);
+  for (int i = 1; i <= neq; ++i)
+    for (int k = 1; k <= nb && i + k - 1 <= neq; ++k)
+      w.BAND(i, k) = static_cast<Real>(a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(i + k - 2)]);
+  for (int i = 1; i <= neq; ++i) w.F(i) = static_cast<Real>(f[static_cast<std::size_t>(i - 1)]);
+}
+
+std::vector<double> right_hand_side(int neq) {
+  std::vector<double> f;
+  for (int i = 0; i < neq; ++i) f.push_back(std::sin(0.7 * i) * 100.0);
+  return f;
+}
+
+TEST(BandSolver, BothWaysSolveASmallSpdSystemAlike) {
+  const int neq = 12, nb = 6;
+  Matrix a = spd_band_matrix(neq, nb);
+  std::vector<double> f = right_hand_side(neq);
+  Matrix b = testing::zeros(neq, 1);
+  for (int i = 0; i < neq; ++i) b[static_cast<std::size_t>(i)][0] = f[static_cast<std::size_t>(i)];
+  Matrix x = testing::solve(a, b);
+
+  BandStorage one, two;
+  load(one, a, nb, f);
+  load(two, a, nb, f);
+  BANSOL(one);
+  TRIANG(two);
+  BAKSUB(two);
+  for (int i = 1; i <= neq; ++i) {
+    double exact = x[static_cast<std::size_t>(i - 1)][0];
+    EXPECT_NEAR(one.F(i), exact, 1e-5 * std::fabs(exact) + 1e-6) << "equation " << i;
+    EXPECT_EQ(one.F(i), two.F(i)) << "equation " << i;  // identical, not just close
+  }
+  EXPECT_TRUE(one.BAND == two.BAND);
+  // The second copy holds the reduced diagonal and the unscaled reduced rows:
+  // scaling its row by the diagonal gives the reduced band.
+  for (int i = 1; i <= neq; ++i) {
+    EXPECT_EQ(two.BAND2(i, 1), two.BAND(i, 1));
+    for (int k = 2; k <= nb && i + k - 1 <= neq; ++k)
+      EXPECT_EQ(two.BAND2(i, k) / two.BAND2(i, 1), two.BAND(i, k)) << i << ", " << k;
+  }
+}
+
+TEST(BandSolver, BaksubAgainAndAgainGivesTheSameAnswer) {
+  const int neq = 15, nb = 4;
+  Matrix a = spd_band_matrix(neq, nb);
+  std::vector<double> f = right_hand_side(neq);
+  BandStorage w;
+  load(w, a, nb, f);
+  TRIANG(w);
+  Band band = w.BAND, copy = w.BAND2;
+  BAKSUB(w);
+  std::vector<Real> first(w.F.begin(), w.F.begin() + neq);
+  for (int i = 1; i <= neq; ++i) w.F(i) = static_cast<Real>(f[static_cast<std::size_t>(i - 1)]);
+  BAKSUB(w);
+  for (int i = 1; i <= neq; ++i) EXPECT_EQ(w.F(i), first[static_cast<std::size_t>(i - 1)]);
+  EXPECT_TRUE(w.BAND == band);
+  EXPECT_TRUE(w.BAND2 == copy);
+}
+
+TEST(BandSolver, DiagonalSystem) {
+  BandStorage w;
+  w.BAND.shape(3, 1);
+  const Real d[] = {2.0f, -4.0f, 0.5f}, f[] = {1.0f, 2.0f, 3.0f};
+  for (int i = 1; i <= 3; ++i) {
+    w.BAND(i, 1) = d[i - 1];
+    w.F(i) = f[i - 1];
+  }
+  BANSOL(w);
+  EXPECT_EQ(w.F(1), 0.5f);
+  EXPECT_EQ(w.F(2), -0.5f);
+  EXPECT_EQ(w.F(3), 6.0f);
+}
+
+TEST(BandSolver, ZeroRightHandSideGivesZeros) {
+  const int neq = 9, nb = 3;
+  BandStorage w;
+  load(w, spd_band_matrix(neq, nb), nb, std::vector<double>(neq, 0.0));
+  TRIANG(w);
+  BAKSUB(w);
+  for (int i = 1; i <= neq; ++i) EXPECT_EQ(w.F(i), 0.0f);
+}
+
+// With F = (1.0E-36, 0) the product of the first value and the coupling 2 is
+// skipped: the second unknown stays 0 and the first is not corrected.
+TEST(BandSolver, ProductsWithATinyFactorAreSkipped) {
+  for (bool bansol : {true, false}) {
+    BandStorage w;
+    load(w, {{1, 2}, {2, 5}}, 2, {1.0e-36, 0});
+    if (bansol) {
+      BANSOL(w);
+    } else {
+      TRIANG(w);
+      BAKSUB(w);
+    }
+    EXPECT_EQ(w.F(1), 1.0e-36f);
+    EXPECT_EQ(w.F(2), 0.0f);
+    EXPECT_EQ(w.BAND(2, 1), 1.0f);  // 5 - 2 * 2: the band products are not tiny
+  }
+}
+
+// A system that nothing holds: the run ends as a floating-point failure
+// before anything that is not a number reaches the solution.
+TEST(BandSolver, VanishingPivotIsAFloatingPointFailure) {
+  struct Case {
+    const char* what;
+    Matrix a;
+  };
+  const Case cases[] = {
+      {"zero diagonal", {{0, 0}, {0, 1}}},
+      {"singular", {{1, 1}, {1, 1}}},
+      {"pivot below 1.0E-35", {{1.0e-36, 0}, {0, 1}}},
+      {"quotient overflows", {{1.0e-30, 1.0e10}, {1.0e10, 1}}},
+  };
+  for (const Case& c : cases) {
+    BandStorage one, two;
+    load(one, c.a, 2, {1, 1});
+    load(two, c.a, 2, {1, 1});
+    EXPECT_THROW(BANSOL(one), MathFailure) << c.what;
+    EXPECT_THROW(TRIANG(two), MathFailure) << c.what;
+  }
+  try {
+    BandStorage w;
+    load(w, {{1, 1}, {1, 1}}, 2, {1, 1});
+    BANSOL(w);
+  } catch (const MathFailure& e) {
+    EXPECT_STREQ(e.what(), "pivot 0 in equation 2 of the band equations (is every slab supported?)");
+  }
+}
+
+}  // namespace
+}  // namespace pave::slab
