@@ -1,0 +1,117 @@
+// A uniform circular load (radius a, pressure q) on a homogeneous
+// half-space: one layer, and stacks of 2 to 19 equal layers, bonded, or
+// through the general interface system with every interface bonded.
+// Closed forms (Boussinesq; Foster and Ahlvin on the axis), with R^2 = a^2 + z^2:
+//   w(0,0) = 2(1 - nu^2) q a / E,  w(a,0) = 4(1 - nu^2) q a / (pi E)
+//   w(0,z) = (1 + nu) q a / E [a/R + (1 - 2nu)(R - z)/a]
+//   sz(0,z) = q (1 - z^3/R^3)
+//   sr(0,z) = st(0,z) = q/2 [(1 + 2nu) - 2(1 + nu) z/R + z^3/R^3]
+// Run to 81 cycles, the integration reaches about 1E-5 of these values
+// (the six-decimal Gauss weights alone make the rule 1E-6 short); the tests
+// allow 1E-4 of w, of q for the stresses and of q/E for the strains. The
+// stacks are thinner than a, so that the bonded way's cut-off of the
+// transform variable at 160 (x = 160 a/H) lies beyond the last cycle.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "layer/integration.hpp"
+#include "layer_fixture.hpp"
+
+namespace {
+
+using namespace layertest;
+
+constexpr float kA = 5, kQ = 100, kE = 30000;
+
+struct Axis {
+  double w, sz, sr;
+};
+
+Axis foster_ahlvin(double z, double nu) {
+  const double R = std::sqrt(kA * kA + z * z), c = z / R;
+  return {(1 + nu) * kQ * kA / kE * (kA / R + (1 - 2 * nu) * (R - z) / kA), kQ * (1 - c * c * c),
+          kQ / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c)};
+}
+
+void expect_half_space(const pave::layer::LayerRun& s, double nu, const std::string& what) {
+  for (int I = 1; I <= s.NZ; ++I) {
+    const double z = s.ZC(I);
+    const Axis x = foster_ahlvin(z, nu);
+    const double ez = (x.sz - 2 * nu * x.sr) / kE, er = ((1 - nu) * x.sr - nu * x.sz) / kE;
+    EXPECT_NEAR(s.RES(1, I, 1), x.w, 1e-4 * x.w) << what << " w z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 2), x.sz, 1e-4 * kQ) << what << " sz z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 3), x.sr, 1e-4 * kQ) << what << " sr z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 4), x.sr, 1e-4 * kQ) << what << " st z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 5), 0.0, 1e-4 * kQ) << what << " shear z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 6), ez, 1e-4 * kQ / kE) << what << " ez z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 7), er, 1e-4 * kQ / kE) << what << " er z=" << z;
+    EXPECT_NEAR(s.RES(1, I, 8), er, 1e-4 * kQ / kE) << what << " et z=" << z;
+  }
+  const double edge = 4 * (1 - nu * nu) * kQ * kA / (M_PI * kE);
+  EXPECT_NEAR(s.RES(2, 1, 1), edge, 1e-4 * edge) << what << " edge";
+  EXPECT_NEAR(s.RES(1, 1, 1), 2 * (1 - nu * nu) * kQ * kA / kE, 1e-4 * edge) << what << " centre";
+}
+
+// Layers that together are 0.9 a thick (a single layer: the half-space itself).
+void set_case(pave::layer::LayerRun& s, int nl, float nu) {
+  set_equal_layers(s, nl, kE, nu, nl > 1 ? 0.9f * kA / static_cast<float>(nl - 1) : 0.0f);
+  set_depths(s, {0.0f, 0.5f * kA, kA, 2 * kA, 4 * kA});
+  set_wheel(s, kA, kQ, {0.0f, kA});
+  run_to_the_end(s);
+}
+
+TEST(HalfSpace, OneLayerClosedForms) {
+  for (float nu : {0.25f, 0.45f}) {
+    auto s = new_run();
+    set_case(*s, 1, nu);
+    EXPECT_EQ(run_layers(*s, 9), 81);
+    expect_half_space(*s, nu, "NL=1 nu=" + std::to_string(nu));
+  }
+}
+
+TEST(HalfSpace, EqualBondedLayersAreTheHalfSpace) {
+  for (float nu : {0.25f, 0.45f})
+    for (int nl = 2; nl <= 19; ++nl) {
+      auto s = new_run();
+      set_case(*s, nl, nu);
+      run_layers(*s, 9);
+      expect_half_space(*s, nu, "NL=" + std::to_string(nl) + " nu=" + std::to_string(nu));
+    }
+}
+
+TEST(HalfSpace, GeneralSystemWithEveryInterfaceBondedIsTheHalfSpace) {
+  for (int nl : {2, 7, 19}) {
+    auto s = new_run();
+    set_case(*s, nl, 0.35f);
+    s->NBOND = 0;
+    for (int i = 1; i < nl; ++i) s->INT(i) = 1;
+    Lines console, listing;
+    run_layers(*s, 9, &console, &listing);
+    EXPECT_TRUE(listing.lines.empty());
+    expect_half_space(*s, 0.35f, "INTFCF NL=" + std::to_string(nl));
+  }
+}
+
+// With the tolerance of a design run (DEL = 0.001) each pair stops once a
+// cycle adds less than DEL of its total; below the surface the integrands
+// decay exponentially and the responses stay within 0.1 per cent.
+TEST(HalfSpace, ConvergedRunBelowTheSurfaceWithinATenthOfAPerCent) {
+  for (float nu : {0.25f, 0.45f}) {
+    auto s = new_run();
+    set_equal_layers(*s, 3, kE, nu, 3.0f);
+    set_depths(*s, {0.5f * kA, kA, 2 * kA, 4 * kA});
+    set_wheel(*s, kA, kQ, {0.0f});
+    s->DEL = 0.001f;
+    s->ICL = 80;
+    EXPECT_LT(run_layers(*s, 5), 81);
+    for (int I = 1; I <= s->NZ; ++I) {
+      const Axis x = foster_ahlvin(s->ZC(I), nu);
+      EXPECT_NEAR(s->RES(1, I, 1), x.w, 1e-3 * x.w) << s->ZC(I);
+      EXPECT_NEAR(s->RES(1, I, 2), x.sz, 1e-3 * x.sz) << s->ZC(I);
+      EXPECT_NEAR(s->RES(1, I, 3), x.sr, 1e-3 * kQ) << s->ZC(I);
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,156 @@
+// The integration cycles, the components a computing code asks for, the
+// console line, the stop on a modulus that is not positive, and the stresses
+// at the stress points of the nonlinear layers.
+#include "layer/integration.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "layer_fixture.hpp"
+#include "platform/io/stops.hpp"
+
+namespace {
+
+using namespace layertest;
+using pave::layer::interval_end;
+
+void set_two_layers(pave::layer::LayerRun& s) {
+  set_layers(s, {1.0e5f, 2.0e4f}, {0.35f, 0.45f}, {8.0f});
+  set_depths(s, {0.0f, 8.0f, 12.0f});
+  set_wheel(s, 6.0f, 90.0f, {0.0f, 6.0f, 15.0f});
+}
+
+TEST(Integration, IntervalEnds) {
+  EXPECT_EQ(interval_end(1), 0.33333f);
+  EXPECT_EQ(interval_end(6), 2.40483f);   // first zero of J0
+  EXPECT_EQ(interval_end(8), 3.83171f);   // first zero of J1
+  EXPECT_EQ(interval_end(45), 62.04847f); // twentieth zero of J0
+  // Past the table, McMahon's expansion of the zeros, to five decimals.
+  const double beyond[] = {63.61136, 65.18997, 66.75323, 68.33148};
+  for (int k = 0; k < 4; ++k) EXPECT_NEAR(interval_end(46 + k), beyond[k], 1e-5) << 46 + k;
+}
+
+// After cycle 1 another always follows; then the cycles go on while IC is
+// not greater than ICL, unless every pair has converged.
+TEST(Integration, NumberOfCycles) {
+  struct Case {
+    float DEL;
+    int ICL, IC;
+  } cases[] = {
+      {1e6f, 80, 2},   // every pair passes at the first test
+      {1e-9f, 0, 2},   // never fewer than two
+      {1e-9f, 1, 2},
+      {1e-9f, 7, 8},
+      {1e-9f, 80, 81},
+  };
+  for (const Case& c : cases) {
+    auto s = new_run();
+    set_two_layers(*s);
+    s->DEL = c.DEL;
+    s->ICL = c.ICL;
+    Lines console;
+    EXPECT_EQ(run_layers(*s, 5, &console), c.IC) << c.ICL;
+    ASSERT_EQ(console.lines.size(), 1u);
+    char expected[100];
+    std::snprintf(expected, sizeof expected,
+                  " COMPLETE EXECUTION OF LAYERS SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=%3d", c.IC);
+    EXPECT_EQ(console.lines[0], expected);
+  }
+}
+
+// The code decides the components: 1..min(NCODE, 5) integrated, strains for
+// 9; the components up to NCODE are cleared, those above keep their values.
+TEST(Integration, ComponentsOfTheComputingCode) {
+  for (int ncode : {1, 3, 5, 7, 9}) {
+    auto s = new_run();
+    set_two_layers(*s);
+    s->DEL = 0.001f;
+    s->ICL = 40;
+    s->RES.fill(7.0f);
+    run_layers(*s, ncode);
+    for (int J = 1; J <= 3; ++J)
+      for (int I = 1; I <= 3; ++I)
+        for (int K = 1; K <= 9; ++K) {
+          const float v = s->RES(J, I, K);
+          if (K > ncode) EXPECT_EQ(v, 7.0f) << ncode << " " << K;
+          else if (K >= 6 && ncode < 9) EXPECT_EQ(v, 0.0f) << ncode << " " << K;
+          else EXPECT_NE(v, 7.0f) << ncode << " " << K;
+        }
+    EXPECT_EQ(s->RES(4, 1, 1), 7.0f);  // beyond NRJ
+    EXPECT_EQ(s->RES(1, 4, 1), 7.0f);  // beyond NZ
+  }
+}
+
+// The displacements and stresses do not depend on the code that asked for them.
+TEST(Integration, SameValuesWhateverTheCode) {
+  auto full = new_run(), part = new_run();
+  set_two_layers(*full);
+  set_two_layers(*part);
+  run_to_the_end(*full);
+  run_to_the_end(*part);
+  run_layers(*full, 9);
+  run_layers(*part, 3);
+  for (int J = 1; J <= 3; ++J)
+    for (int I = 1; I <= 3; ++I)
+      for (int K = 1; K <= 3; ++K) EXPECT_EQ(part->RES(J, I, K), full->RES(J, I, K));
+}
+
+TEST(Integration, ModulusNotPositiveStopsNamingLayerAndPeriod) {
+  auto s = new_run();
+  set_two_layers(*s);
+  s->EL(2) = -1000.0f;
+  s->IPY = 3;
+  Lines console, listing;
+  EXPECT_THROW(pave::layer::LAYERS(*s, 1, 1, 3, 5, console, listing), pave::DataErrorStop);
+  const std::vector<std::string> message = {"", " THE ELASTIC MODULUS OF LAYER  2 IS  -.1000E+04 IN PERIOD NO.  3",
+                                            " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS."};
+  EXPECT_EQ(console.lines, message);
+  EXPECT_EQ(listing.lines, message);
+}
+
+// NONLAY at stress points of a half-space under two wheels: on the axis of
+// wheel 1 the stresses of that wheel are Foster and Ahlvin's; each stress
+// point has its own distance from each wheel, and the stresses there equal
+// those LAYERS gives for that distance and depth.
+TEST(Integration, StressPointsOfTheNonlinearLayers) {
+  const float a = 5, q = 100, nu = 0.4f;
+  auto s = new_run();
+  set_layers(*s, {2.0e4f}, {nu}, {});
+  s->CR(1) = a;
+  s->CP(1) = q;
+  run_to_the_end(*s);
+  s->NOLAY = 2;
+  s->ZCNOL(1) = 5.0f;
+  s->ZCNOL(2) = 12.0f;
+  s->RNL(1, 1, 1) = 0.0f;
+  s->RNL(2, 1, 1) = 12.0f;
+  s->RNL(1, 2, 1) = 3.0f;
+  s->RNL(2, 2, 1) = 9.0f;
+  Lines console, listing;
+  pave::layer::NONLAY(*s, 1, 2, console, listing);
+  ASSERT_EQ(console.lines.size(), 1u);
+  EXPECT_EQ(console.lines[0].substr(0, 75),
+            " COMPLETE EXECUTION OF NONLAY SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=");
+  EXPECT_EQ(console.lines[0].size(), 78u);
+  const double z = 5, R = std::sqrt(a * a + z * z), c = z / R;
+  EXPECT_NEAR(s->RES(1, 1, 1), q * (1 - c * c * c), 1e-4 * q);
+  EXPECT_NEAR(s->RES(1, 1, 2), q / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c), 1e-4 * q);
+  EXPECT_NEAR(s->RES(1, 1, 3), s->RES(1, 1, 2), 1e-4 * q);
+  EXPECT_EQ(s->LZ(1), 1);
+  EXPECT_EQ(s->LZ(2), 1);
+  const float nl[2][3] = {{s->RES(2, 1, 1), s->RES(2, 1, 2), s->RES(2, 1, 3)},
+                          {s->RES(2, 2, 1), s->RES(2, 2, 2), s->RES(2, 2, 3)}};
+  // The same pairs through LAYERS: wheel 2 of stress point 1 (12 from the
+  // centre, depth 5) and of stress point 2 (9, depth 12).
+  const float depth[2] = {5.0f, 12.0f}, dist[2] = {12.0f, 9.0f};
+  for (int p = 0; p < 2; ++p) {
+    set_depths(*s, {depth[p]});
+    s->NR(1) = 1;
+    s->RPW(1, 1, 1) = dist[p];
+    run_layers(*s, 5);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(nl[p][k], s->RES(1, 1, k + 2)) << p << " " << k;
+  }
+}
+
+}  // namespace
