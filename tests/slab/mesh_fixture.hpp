@@ -36,8 +36,10 @@ inline void add_slab(SlabRun& s, const std::vector<Real>& xco, const std::vector
   int I = ++s.NSLAB;
   s.NX(I) = static_cast<int>(xco.size());
   s.NY(I) = static_cast<int>(yco.size());
-  for (int i = 1; i <= s.NX(I); ++i) s.XCO(i, I) = xco[static_cast<std::size_t>(i - 1)];
-  for (int j = 1; j <= s.NY(I); ++j) s.YCO(j, I) = yco[static_cast<std::size_t>(j - 1)];
+  // Over the given lines (not NX, NY read back from the run), so that the
+  // optimiser sees every subscript of the vectors is inside them.
+  for (std::size_t i = 0; i < xco.size(); ++i) s.XCO(static_cast<int>(i) + 1, I) = xco[i];
+  for (std::size_t j = 0; j < yco.size(); ++j) s.YCO(static_cast<int>(j) + 1, I) = yco[j];
   for (int K = 1; K <= 4; ++K) s.JONO(K, I) = jono[static_cast<std::size_t>(K - 1)];
   int nodes = 0;
   for (int k = 1; k <= s.NSLAB; ++k) nodes += s.NX(k) * s.NY(k);
