@@ -1,5 +1,9 @@
 #include "analysis.hpp"
 
+#include "layer/integration.hpp"
+#include "layer/result_tables.hpp"
+#include "layer/superposition.hpp"
+
 namespace pave::layer {
 
 void analyse_load_group(LayerRun& s, Console& console, RecordSink& io) {
@@ -8,19 +12,19 @@ void analyse_load_group(LayerRun& s, Console& console, RecordSink& io) {
   linear_analysis(s, console, io);
 }
 
-void linear_analysis(LayerRun& s, Console& console, [[maybe_unused]] RecordSink& io) {
+void linear_analysis(LayerRun& s, Console& console, RecordSink& io) {
   const int lg = s.LG;
   if (s.LOAD(lg) <= 0) {
     write(console, R"(/ " PERIOD NO." I3 "  LOAD GROUP NO." I3)", s.IPY, lg);
-    // >>> Layered solution of the group, to be called here:
-    //     LAYERS with point number 1 and computing code NSTD, then OUTRAD.
+    LAYERS(s, 1, lg, s.NR(lg), s.NSTD, console, io);
+    OUTRAD(s, s.IPY, lg, s.NR(lg), io);
     return;
   }
   for (int ip = 1; ip <= s.NPT(lg); ++ip) {
     write(console, R"(/ " PERIOD NO." I3 "  LOAD GROUP NO." I3 "  POINT NO." I3)", s.IPY, lg, ip);
-    // >>> Layered solution at response point ip, to be called here:
-    //     LAYERS with point number ip and computing code 5, SUPPNT for
-    //     point ip, then OUTPNT for point ip.
+    LAYERS(s, ip, lg, s.NR(lg), 5, console, io);
+    SUPPNT(s, ip, lg, s.NR(lg), s.NSTD);
+    OUTPNT(s, ip, lg, s.IPY, s.KPASS, io);
   }
 }
 

@@ -34,7 +34,8 @@ TEST_F(BadInput, FieldsThatAreNotNumbersAndTheEndOfTheFile) {
     const char* name;
     std::string file;
     std::string report;     // part of the failure report
-    std::string last_line;  // last line of the listing
+    std::string last_line;  // last line of the listing (its start, when `prefix`)
+    bool prefix = false;
   } cases[] = {
       {"letter in an integer field", with_line(good, 5, "    1    X   80    9 (5)"),
        "data.dat, line 5, columns 6-10: \"    X\" is not an integer",
@@ -44,8 +45,9 @@ TEST_F(BadInput, FieldsThatAreNotNumbersAndTheEndOfTheFile) {
        "data.dat, line 12, columns 1-10: \"   6.0000X\" is not a number", moduli},
       {"file ends before record (17)", good.substr(0, good.find("    2 (16)")) + "    2 (16)\n",
        "data.dat, line 14: end of file while reading data", moduli},
+      // the first problem analysed to its last table line: coordinate 6 at depth 6
       {"file ends after the first problem of two", "    2 (1)\n" + good.substr(good.find('\n') + 1),
-       "data.dat, line 15: end of file while reading data", blanks(10) + "PERIOD NO.  1  LOAD GROUP NO.  1"},
+       "data.dat, line 15: end of file while reading data", "   6.00000" + blanks(5) + "6.00000", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,7 +56,7 @@ TEST_F(BadInput, FieldsThatAreNotNumbersAndTheEndOfTheFile) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("melquath: run-time error: " + c.report), std::string::npos) << r.err;
     ASSERT_FALSE(r.listing.empty());
-    EXPECT_EQ(r.listing.back(), c.last_line);
+    EXPECT_EQ(c.prefix ? r.listing.back().substr(0, c.last_line.size()) : r.listing.back(), c.last_line);
     EXPECT_EQ(r.out.find("Stop - Program terminated."), std::string::npos);
   }
 }

@@ -201,10 +201,16 @@ TEST_F(ControlRecord, EveryProblemOfTheFileInTurn) {
                                       border, stars, "", ""}))
         << t;
   }
-  EXPECT_EQ(r.listing.back(), blanks(10) + "PERIOD NO.  1  LOAD GROUP NO.  1");
+  // Each problem's group has no radial coordinate: its table is the heading alone.
+  EXPECT_TRUE(has_lines(r.listing, {blanks(10) + "PERIOD NO.  1  LOAD GROUP NO.  1", ""}));
+  EXPECT_EQ(r.listing.back(), blanks(1) + "COORDINATE" + blanks(2) + "COORDINATE" + blanks(5) + "DISP." + blanks(6) +
+                                  "STRESS" + blanks(6) + "STRESS" + blanks(6) + "STRESS" + blanks(6) + "STRESS" +
+                                  blanks(6) + "STRAIN" + blanks(6) + "STRAIN" + blanks(6) + "STRAIN" + blanks(6) +
+                                  "STRAIN");
   const std::string period = "PERIOD NO.  1  LOAD GROUP NO.  1";
-  EXPECT_EQ(lines_of(r.out), (Lines{"INPUT THE DATA FILE NAME: (A14) ", "COMPLETE INPUT OF DATA", "", period,
-                                    "COMPLETE INPUT OF DATA", "", period, "", "",
+  const std::string cycles = "COMPLETE EXECUTION OF LAYERS SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=  2";
+  EXPECT_EQ(lines_of(r.out), (Lines{"INPUT THE DATA FILE NAME: (A14) ", "COMPLETE INPUT OF DATA", "", period, cycles,
+                                    "COMPLETE INPUT OF DATA", "", period, cycles, "", "",
                                     "YOUR COMPLETE OUTPUT IS STORED IN FILE MELQA.TXT", "Stop - Program terminated."}));
 }
 

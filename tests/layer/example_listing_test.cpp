@@ -3,6 +3,7 @@
 // patterns of the echo (blank counts spelled out field by field).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -155,12 +156,19 @@ TEST_F(ExampleListing, EchoOfEachExampleUpToTheAnalysis) {
   }
 }
 
+// The echo, then period 1 with its tables, then period 2 with its own.
 TEST_F(ExampleListing, TwoPeriodsGiveTwoPeriodHeaders) {
   write_file("tandem.dat", example("tandem.dat"));
   RunResult r = run("tandem.dat");
-  Lines expected = tandem();
-  expected.insert(expected.end(), {"", kPeriod2});
-  EXPECT_EQ(r.listing, expected);
+  const Lines echo = tandem();
+  ASSERT_GE(r.listing.size(), echo.size());
+  EXPECT_EQ(Lines(r.listing.begin(), r.listing.begin() + static_cast<long>(echo.size())), echo);
+  const auto second = std::find(r.listing.begin(), r.listing.end(), kPeriod2);
+  ASSERT_NE(second, r.listing.end());
+  EXPECT_EQ(std::count(r.listing.begin(), r.listing.end(), kPeriod1), 1);
+  EXPECT_EQ(std::count(r.listing.begin(), r.listing.end(), kPeriod2), 1);
+  EXPECT_GT(second - r.listing.begin(), static_cast<long>(echo.size()) + 1);  // tables of period 1 between
+  EXPECT_GT(r.listing.end() - second, 1);                                     // and of period 2 after it
 }
 
 TEST_F(ExampleListing, ConsoleDialogueOfAPointGroup) {
@@ -169,11 +177,16 @@ TEST_F(ExampleListing, ConsoleDialogueOfAPointGroup) {
   EXPECT_EQ(r.status, 0);
   // The prompt (its line-control blank not shown) ends when the answer is read.
   const std::string prompt = "INPUT THE DATA FILE NAME: (A14) ";
+  // Each point's solution ends with its number of integration cycles (an I3 field, left out here).
+  const std::string cycles = "COMPLETE EXECUTION OF LAYERS SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=";
   Lines expected = {prompt, "COMPLETE INPUT OF DATA"};
   for (int ip = 1; ip <= 3; ++ip)
-    add(expected, {"", std::string("PERIOD NO.  1  LOAD GROUP NO.  1  POINT NO.  ") + std::to_string(ip)});
+    add(expected, {"", std::string("PERIOD NO.  1  LOAD GROUP NO.  1  POINT NO.  ") + std::to_string(ip), cycles});
   add(expected, {"", "", "YOUR COMPLETE OUTPUT IS STORED IN FILE MELQA.TXT", "Stop - Program terminated."});
-  EXPECT_EQ(lines_of(r.out), expected);
+  Lines out = lines_of(r.out);
+  for (std::string& l : out)
+    if (l.rfind(cycles, 0) == 0 && l.size() == cycles.size() + 3) l.resize(cycles.size());
+  EXPECT_EQ(out, expected);
   EXPECT_EQ(r.err, "");
 }
 
