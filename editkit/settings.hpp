@@ -1,0 +1,28 @@
+#pragma once
+// What the screen kit does differently in the two editors: each editor builds
+// its kit with one of these two settings.
+namespace pave {
+
+struct EditorSettings {
+  const char* program;          // "TORVEDIT"
+  const char* analysis;         // "TORVANIX": the program whose data it edits
+  int lines;                    // work table EDITBUF: lines ...
+  int columns;                  // ... and value columns
+  int gen_top_row;              // GENSCR layout: first and last table row
+  int gen_bottom_row;
+  int number_columns;           // columns blanked for the line number (SHOWNUM)
+  int list_label_blanks;        // SELLIST row label: blanks, then the text
+  const char* list_label;
+  bool x_by_fndscr_jntscr;      // the flags that allow X besides MASTSCR
+  bool x_by_nllscr;
+  int master_count_column;      // automatic X of MASTSCR: the count column
+  int slab_limit;               // insert limit under SLABLIM (0: none)
+  bool showfile_sets_cursor;    // SHOWFILE makes the cursor a visible block
+};
+
+// TORVEDIT: 120 x 8 work table, general information on rows 5 to 17.
+extern const EditorSettings kTorveditSettings;
+// MELQEDIT: 24 x 6 work table, general information on rows 7 to 18.
+extern const EditorSettings kMelqeditSettings;
+
+}  // namespace pave

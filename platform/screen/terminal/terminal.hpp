@@ -1,0 +1,38 @@
+#pragma once
+// The editors' real screen, keyboard and clock: an ncurses terminal. The
+// 80 x 25 cell grid of a Screen is drawn at the terminal's top left (code page
+// 437 characters as their Unicode equivalents), the cursor follows the
+// screen's, the bell rings the terminal's. Keys come back as the editors
+// expect them: the arrow keys, PgUp, PgDn and Del as extended keys, Enter as
+// character 13, Esc as 27, Backspace as 8. The grid is shown whenever the
+// program waits for a key or for time to pass.
+//
+// Only this directory includes ncurses; only the editor programs link it.
+#include "platform/screen/clock.hpp"
+#include "platform/screen/keyboard.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave {
+
+class Terminal : public Display, public Keyboard, public Clock {
+ public:
+  // Takes over the terminal (and attaches itself to the screen) until it is
+  // destroyed.
+  explicit Terminal(Screen& screen);
+  ~Terminal() override;
+  Terminal(const Terminal&) = delete;
+  Terminal& operator=(const Terminal&) = delete;
+
+  void show(const Screen& screen) override;
+  void ring() override;
+  Key read_key() override;
+  Dbl seconds() override;
+  void idle() override;
+
+ private:
+  Screen& screen_;
+  SystemClock clock_;
+  bool shown_since_idle_ = false;
+};
+
+}  // namespace pave
