@@ -12,6 +12,8 @@ void pass_headers(LayerRun& s, Console& console, RecordSink& io) {
     return;
   }
   s.TNLRV = s.TNLR(s.IPY, s.LG);
+  // Pass 2 reads the strains at the points that pass 1 of this group chose.
+  if (s.KPASS == 1) s.IPEPS.fill(0);
   if (s.KPASS == 1) {
     write(io, R"(/ / / 10X "DAMAGE ANALYSIS OF PERIOD NO." I3 3X "LOAD GROUP NO." I3)", s.IPY, s.LG);
     write(console, R"(/ " PERIOD" I3 "  LOAD GROUP" I3)", s.IPY, s.LG);

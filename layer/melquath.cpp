@@ -3,7 +3,10 @@
 #include <memory>
 
 #include "layer/analysis.hpp"
+#include "layer/damage.hpp"
 #include "layer/geninp.hpp"
+#include "layer/nonlinear_input.hpp"
+#include "layer/viscoelastic_input.hpp"
 #include "layer/wheels.hpp"
 #include "platform/io/listing_file.hpp"
 #include "platform/io/program.hpp"
@@ -47,10 +50,16 @@ void control_record(LayerRun& s, FieldReader& in, Console& console, RecordSink& 
         s.NLG);
 }
 
-// The material records of MATL 2 to 4 and the damage records are read by
-// analyses that are not built yet: stop before them, so that no record of
-// theirs is taken for something else.
-void stop_before_unbuilt_records(LayerRun& s, Console& console, RecordSink& io) {
+// The material records, by MATL: the nonlinear layers for 2 and 4, the
+// viscoelastic layers for 3 and 4.
+void material_records(LayerRun& s, FieldReader& in, Console& console, RecordSink& io) {
+  if (s.MATL == 2 || s.MATL == 4) NONINP(s, in, console, io);
+  if (s.MATL == 3 || s.MATL == 4) VISINP(s, in, console, io);
+}
+
+// The analyses of nonlinear and viscoelastic layers wait for the result
+// tables of the layered solution: stop after their input.
+void stop_before_unbuilt_analyses(LayerRun& s, Console& console, RecordSink& io) {
   const char* kind = s.MATL == 2   ? " NONLINEAR ELASTIC"
                      : s.MATL == 3 ? " VISCOELASTIC"
                      : s.MATL == 4 ? " VISCOELASTIC AND NONLINEAR ELASTIC"
@@ -59,9 +68,6 @@ void stop_before_unbuilt_records(LayerRun& s, Console& console, RecordSink& io) 
     data_error(console, io,
                R"(/ " THE ANALYSIS OF" A " LAYERED SYSTEMS (MATL =" I2 ") IS NOT BUILT YET," / " SO COMPUTATION STOPS.")",
                kind, s.MATL);
-  if (damage_analysis(s))
-    data_error(console, io,
-               R"(/ " THE DAMAGE ANALYSIS (NDAMA =" I3 ") IS NOT BUILT YET," / " SO COMPUTATION STOPS.")", s.NDAMA);
 }
 
 }  // namespace
@@ -81,9 +87,15 @@ void problem_steps(LayerRun& s, FieldReader& in, Console& console, RecordSink& i
   control_record(s, in, console, io);
   GENINP(s, in, console, io);
   if (s.NPY != 1) save_wheel_data(s);
-  stop_before_unbuilt_records(s, console, io);
+  material_records(s, in, console, io);
+  if (damage_analysis(s)) {
+    DAMINP(s, in, console, io);
+    for (int i = 1; i <= s.NZ; ++i) s.SUMDR(i) = 0;
+  }
+  stop_before_unbuilt_analyses(s, console, io);
   write(console, R"(" COMPLETE INPUT OF DATA")");
   period_loop(s, console, io, steps);
+  if (damage_analysis(s)) damage_summary(s, console, io);
 }
 
 void MELQUATH(Console& console, const std::vector<std::string>& args, const std::string& listing_path) {
@@ -95,7 +107,7 @@ void MELQUATH(Console& console, const std::vector<std::string>& args, const std:
   start_of_run(s);
   in.read("16I5", {s.NPROB});
   write(io, R"(/ 5X "NUMBER OF PROBLEMS TO BE SOLVED =" I5)", s.NPROB);
-  const PassSteps steps{analyse_load_group, nullptr};
+  const PassSteps steps{analyse_load_group, damage_steps};
   for (s.IPROB = 1; s.IPROB <= s.NPROB; ++s.IPROB) problem_steps(s, in, console, io, steps);
   write(console, R"(/ / " YOUR COMPLETE OUTPUT IS STORED IN FILE MELQA.TXT")");
 }

@@ -166,6 +166,16 @@ void FieldReader::read(std::string_view pattern, std::initializer_list<FieldTarg
 }
 
 void FieldReader::read(std::string_view pattern, const FieldTargets& targets) {
+  read_fields(pattern, targets, nullptr);
+}
+
+void FieldReader::read_counted(std::string_view pattern, int& count, const std::function<FieldTargets(int)>& list) {
+  read_fields(pattern, FieldTargets{count}, &list);
+}
+
+// `list`, when given, adds the targets that follow the first value, once it is read.
+void FieldReader::read_fields(std::string_view pattern, FieldTargets targets,
+                              const std::function<FieldTargets(int)>* list) {
   const Pattern& layout = compiled_pattern(pattern);
   const std::string* line = &take_line();
   std::size_t column = 0;
@@ -210,6 +220,10 @@ void FieldReader::read(std::string_view pattern, const FieldTargets& targets) {
       int v = decode_integer(field, ok);
       if (!ok) throw IoFailure(where() + " is not an integer");
       **p = v;
+      if (list && next == 1) {
+        FieldTargets more = (*list)(v);
+        targets.insert(targets.end(), more.begin(), more.end());
+      }
     } else if (f.op == PatternOp::Fixed || f.op == PatternOp::Exponent) {
       Real** p = std::get_if<Real*>(&to);
       if (!p) throw std::logic_error("real field read into an integer or a text");

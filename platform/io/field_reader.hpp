@@ -41,12 +41,17 @@ class FieldReader {
 
   void read(std::string_view pattern, std::initializer_list<FieldTarget> targets);
   void read(std::string_view pattern, const FieldTargets& targets);
+  // A count and its list in one read, the count in the first field and the
+  // list right after it (16I5: NVL, then LNV(1..NVL) on the same line):
+  // `list(count)` gives the targets of the list once the count is read.
+  void read_counted(std::string_view pattern, int& count, const std::function<FieldTargets(int)>& list);
 
   const std::string& name() const { return name_; }
   int line_number() const { return static_cast<int>(next_line_); }  // lines taken so far
 
  private:
   const std::string& take_line();
+  void read_fields(std::string_view pattern, FieldTargets targets, const std::function<FieldTargets(int)>* list);
   std::string name_;
   std::vector<std::string> lines_;
   std::size_t next_line_ = 0;

@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "layer_file.hpp"
+#include "material_file.hpp"
 #include "layer_run.hpp"
 
 namespace layer_test {
@@ -40,7 +41,6 @@ struct StopCase {
 const std::string kWhich = " WHICH IS OUTSIDE THE LIMITS OF ";
 
 std::vector<StopCase> stop_cases() {
-  const std::string rc_echo = blanks(10) + "RADIAL COORDINATES OF THE 1 POINTS (RC) ARE  :      .00000";
   return {
       {"NR 11", [](Problem& p) { p.groups = {radial(11)}; }, blanks(10) + "FOR PERIOD NO.  1 ELASTIC MODULI OF LAYERS ARE:    .100000E+05",
        {" THE NUMBER OF RADIAL COORDINATE (RC) IS 11 FOR LOAD GROUP  1",
@@ -92,15 +92,13 @@ std::vector<StopCase> stop_cases() {
        {" THE VERTICAL COORDINATE (ZC) OF POINT  2 IS    -1.00000", " WHICH IS LESS THAN 0, SO COMPUTATION STOPS."}},
       {"MATL 5", [](Problem& p) { p.MATL = 5; }, "",
        {" THE TYPE OF MATERIALS (MATL) IS    5", " WHICH IS GREATER THAN THE LIMIT OF 4, SO COMPUTATION STOPS."}},
-      {"MATL 2 not built", [](Problem& p) { p.MATL = 2; }, rc_echo,
+      {"MATL 2 not built", [](Problem& p) { p.MATL = 2; }, "",
        {" THE ANALYSIS OF NONLINEAR ELASTIC LAYERED SYSTEMS (MATL = 2) IS NOT BUILT YET,", " SO COMPUTATION STOPS."}},
       {"MATL 3 not built", [](Problem& p) { p.MATL = 3; }, "",
        {" THE ANALYSIS OF VISCOELASTIC LAYERED SYSTEMS (MATL = 3) IS NOT BUILT YET,", " SO COMPUTATION STOPS."}},
       {"MATL 4 not built", [](Problem& p) { p.MATL = 4; }, "",
        {" THE ANALYSIS OF VISCOELASTIC AND NONLINEAR ELASTIC LAYERED SYSTEMS (MATL = 4) IS NOT BUILT YET,",
         " SO COMPUTATION STOPS."}},
-      {"NDAMA 1 not built", [](Problem& p) { p.NDAMA = 1; }, "",
-       {" THE DAMAGE ANALYSIS (NDAMA =  1) IS NOT BUILT YET,", " SO COMPUTATION STOPS."}},
   };
 }
 
@@ -111,7 +109,11 @@ class Checks : public InTempDir {
     Problem p;
     p.groups = {radial(1)};
     change(p);
-    write_file("data.dat", one_problem(p));
+    Nonlinear n;
+    Viscoelastic v;
+    v.TYME = {1};
+    Damage d;
+    write_file("data.dat", one_problem(p, &n, &v, &d));
     return run("data.dat");
   }
 };

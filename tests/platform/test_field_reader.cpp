@@ -176,6 +176,39 @@ TEST(FieldReader, ContinuationLinesKeepTheLayout) {
   EXPECT_EQ(next, 9);
 }
 
+TEST(FieldReader, CountAndItsListInOneRead) {
+  // NVL and LNV(1..NVL) of one record, 16 to a line: the tag after the last
+  // value is not read; 17 values continue on a second line; a count of 0
+  // reads the count alone.
+  std::string first;
+  for (int i = 1; i <= 15; ++i) first += (i < 10 ? "    " : "   ") + std::to_string(i);
+  FieldReader in("counted.dat", "    2    7    9 (37)\n   17" + first + "\n   16   17 (37)\n    0 (37)\n    5\n");
+  std::vector<int> seen;
+  std::vector<int> lnv(19, -1);
+  auto list = [&](int n) {
+    seen.push_back(n);
+    pave::FieldTargets t;
+    for (int k = 0; k < n; ++k) t.emplace_back(lnv[static_cast<std::size_t>(k)]);
+    return t;
+  };
+  int nvl = -1;
+  in.read_counted("16I5", nvl, list);
+  EXPECT_EQ(nvl, 2);
+  EXPECT_EQ(lnv[0], 7);
+  EXPECT_EQ(lnv[1], 9);
+  EXPECT_EQ(lnv[2], -1);
+  in.read_counted("16I5", nvl, list);
+  EXPECT_EQ(nvl, 17);
+  for (int k = 0; k < 17; ++k) EXPECT_EQ(lnv[static_cast<std::size_t>(k)], k + 1);
+  EXPECT_EQ(in.line_number(), 3);
+  in.read_counted("16I5", nvl, list);
+  EXPECT_EQ(nvl, 0);
+  EXPECT_EQ(seen, (std::vector<int>{2, 17, 0}));
+  int next = -1;
+  in.read("16I5", {next});
+  EXPECT_EQ(next, 5);
+}
+
 TEST(FieldReader, EmptyListConsumesOneLine) {
   FieldReader in("empty.dat", "    1    2    3\nnot numbers at all\n    4\n");
   int a = -1;
