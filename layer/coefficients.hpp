@@ -59,7 +59,8 @@ inline constexpr CoefficientGuards kSlabFoundationGuards{
     80.0f, NegligibleTest::ln_sum_magnitude_at_least, 80.0f, false, true, true, true};
 
 // The layers as the conditions see them. Fill NL1, EL, PR, HH and HD, then
-// call set_ratios() once (R and FV do not depend on m).
+// call set_ratios() once (R and FV do not depend on m), or fill R and FV in
+// the caller's own way.
 struct LayerStack {
   int NL1 = 0;                          // interfaces, NL - 1; 0: one unbounded layer
   Table1<Real, kMaxLayers> EL, PR;      // modulus and Poisson's ratio of each layer

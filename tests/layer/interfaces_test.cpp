@@ -77,6 +77,26 @@ TEST(Interfaces, FrictionlessInterfaceCarriesNoShear) {
   expect_continuous(*s, 3, 7, "radial strain");
 }
 
+// NBOND = 0 with every interface bonded solves the general system; its
+// responses are those of the bonded chain (NBOND = 1), to the 1E-5 that the
+// single-precision multipliers of its solution leave.
+TEST(Interfaces, GeneralSystemWithEveryInterfaceBondedEqualsTheBondedWay) {
+  auto bonded = new_run(), general = new_run();
+  set_three_layers(*bonded);
+  set_three_layers(*general);
+  general->NBOND = 0;
+  general->INT(1) = general->INT(2) = 1;
+  run_layers(*bonded, 9);
+  run_layers(*general, 9);
+  for (int J = 1; J <= 3; ++J)
+    for (int I = 1; I <= 4; ++I)
+      for (int K = 1; K <= 9; ++K) {
+        const double a = bonded->RES(J, I, K), b = general->RES(J, I, K);
+        const double scale = K == 1 ? std::fabs(bonded->RES(1, 1, 1)) : K < 6 ? kQ : kQ / 1.0e4;
+        EXPECT_NEAR(b, a, 1e-5 * scale) << J << " " << I << " " << K;
+      }
+}
+
 // Two equal layers, frictionless between them, are not the half-space: the
 // shear that the half-space carries at that depth is gone.
 TEST(Interfaces, EqualLayersWithAFrictionlessInterfaceAreNotTheHalfSpace) {
