@@ -16,6 +16,7 @@ namespace pave {
 
 class Screen;
 class Keyboard;
+class Clock;
 
 // The values of the current data set that some row labels show.
 enum class RowValue {
@@ -80,6 +81,10 @@ struct EditKit {
   // Values of the current data set for the row labels of SELNLAY, SELVLAY,
   // VLAYLAB and CREEPSCR; without a source those labels show 0.
   RowValueSource row_value;
+
+  // When set, paces the slides of the credits screen (a real terminal); a
+  // test leaves it empty and the slides are drawn at once.
+  Clock* clock = nullptr;
 
   // The kit's own state, kept from one call to the next.
   int TOPLINE = 1;  // table line on the first row of the page

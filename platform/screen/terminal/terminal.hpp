@@ -32,7 +32,6 @@ class Terminal : public Display, public Keyboard, public Clock {
  private:
   Screen& screen_;
   SystemClock clock_;
-  bool shown_since_idle_ = false;
 };
 
 }  // namespace pave

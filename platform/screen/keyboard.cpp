@@ -1,0 +1,104 @@
+#include "platform/screen/keyboard.hpp"
+
+#include <stdexcept>
+
+#include "platform/screen/screen.hpp"
+
+namespace pave {
+
+namespace {
+
+struct NamedKey {
+  std::string_view name;
+  Key key;
+};
+
+constexpr NamedKey kNamed[] = {
+    {"Up", keys::Up},       {"Down", keys::Down},   {"Left", keys::Left}, {"Right", keys::Right},
+    {"PgUp", keys::PgUp},   {"PgDn", keys::PgDn},   {"Del", keys::Del},   {"Enter", keys::Enter},
+    {"Esc", keys::Esc},     {"Bs", keys::Backspace}, {"Tab", keys::Tab},
+};
+
+}  // namespace
+
+std::vector<Key> parse_keys(std::string_view script) {
+  std::vector<Key> out;
+  for (std::size_t i = 0; i < script.size(); ++i) {
+    if (script[i] != '{') {
+      out.push_back(keys::ch(script[i]));
+      continue;
+    }
+    if (i + 1 < script.size() && script[i + 1] == '{') {
+      out.push_back(keys::ch('{'));
+      ++i;
+      continue;
+    }
+    std::size_t close = script.find('}', i);
+    if (close == std::string_view::npos) throw std::invalid_argument("key script: no } after {");
+    std::string_view name = script.substr(i + 1, close - i - 1);
+    bool known = false;
+    for (const auto& k : kNamed)
+      if (k.name == name) {
+        out.push_back(k.key);
+        known = true;
+      }
+    if (!known) throw std::invalid_argument("key script: no key named {" + std::string(name) + "}");
+    i = close;
+  }
+  return out;
+}
+
+ScriptedKeyboard::ScriptedKeyboard(std::string_view script) { type(script); }
+
+void ScriptedKeyboard::type(std::string_view script) {
+  for (Key k : parse_keys(script)) keys_.push_back(k);
+}
+
+void ScriptedKeyboard::press(Key key) { keys_.push_back(key); }
+
+Key ScriptedKeyboard::read_key() {
+  ++read_;
+  if (!keys_.empty()) {
+    Key k = keys_.front();
+    keys_.pop_front();
+    return k;
+  }
+  if (dry_presses_ >= kDryLimit) throw KeyScriptExhausted{dry_presses_};
+  ++dry_presses_;
+  return keys::Esc;
+}
+
+std::string input_line(Screen& screen, Keyboard& keyboard) {
+  std::string answer;
+  const int start = screen.cursor_col();
+  const int room = Screen::kCols - start;  // the last column stays free for the cursor
+  screen.show_cursor(true);
+  for (;;) {
+    Key k = keyboard.read_key();
+    if (k.extended()) continue;
+    auto c = static_cast<unsigned char>(k.code);
+    if (k == keys::Enter) {
+      screen.newline();
+      return answer;
+    }
+    if (k == keys::Backspace) {
+      if (answer.empty()) continue;
+      answer.pop_back();
+      screen.print_at(screen.cursor_row(), start + static_cast<int>(answer.size()), " ");
+      screen.locate(screen.cursor_row(), start + static_cast<int>(answer.size()));
+    } else if (k == keys::Esc) {
+      screen.print_at(screen.cursor_row(), start, std::string(answer.size(), ' '));
+      screen.locate(screen.cursor_row(), start);
+      answer.clear();
+    } else if (c >= 32 && c <= 126) {
+      if (static_cast<int>(answer.size()) >= room) {
+        screen.bell();
+        continue;
+      }
+      answer += static_cast<char>(c);
+      screen.print(std::string(1, static_cast<char>(c)));
+    }
+  }
+}
+
+}  // namespace pave
