@@ -57,19 +57,6 @@ void material_records(LayerRun& s, FieldReader& in, Console& console, RecordSink
   if (s.MATL == 3 || s.MATL == 4) VISINP(s, in, console, io);
 }
 
-// The analyses of nonlinear and viscoelastic layers wait for the result
-// tables of the layered solution: stop after their input.
-void stop_before_unbuilt_analyses(LayerRun& s, Console& console, RecordSink& io) {
-  const char* kind = s.MATL == 2   ? " NONLINEAR ELASTIC"
-                     : s.MATL == 3 ? " VISCOELASTIC"
-                     : s.MATL == 4 ? " VISCOELASTIC AND NONLINEAR ELASTIC"
-                                   : nullptr;
-  if (kind)
-    data_error(console, io,
-               R"(/ " THE ANALYSIS OF" A " LAYERED SYSTEMS (MATL =" I2 ") IS NOT BUILT YET," / " SO COMPUTATION STOPS.")",
-               kind, s.MATL);
-}
-
 }  // namespace
 
 void start_of_run(LayerRun& s) {
@@ -92,7 +79,6 @@ void problem_steps(LayerRun& s, FieldReader& in, Console& console, RecordSink& i
     DAMINP(s, in, console, io);
     for (int i = 1; i <= s.NZ; ++i) s.SUMDR(i) = 0;
   }
-  stop_before_unbuilt_analyses(s, console, io);
   write(console, R"(" COMPLETE INPUT OF DATA")");
   period_loop(s, console, io, steps);
   if (damage_analysis(s)) damage_summary(s, console, io);

@@ -92,13 +92,6 @@ std::vector<StopCase> stop_cases() {
        {" THE VERTICAL COORDINATE (ZC) OF POINT  2 IS    -1.00000", " WHICH IS LESS THAN 0, SO COMPUTATION STOPS."}},
       {"MATL 5", [](Problem& p) { p.MATL = 5; }, "",
        {" THE TYPE OF MATERIALS (MATL) IS    5", " WHICH IS GREATER THAN THE LIMIT OF 4, SO COMPUTATION STOPS."}},
-      {"MATL 2 not built", [](Problem& p) { p.MATL = 2; }, "",
-       {" THE ANALYSIS OF NONLINEAR ELASTIC LAYERED SYSTEMS (MATL = 2) IS NOT BUILT YET,", " SO COMPUTATION STOPS."}},
-      {"MATL 3 not built", [](Problem& p) { p.MATL = 3; }, "",
-       {" THE ANALYSIS OF VISCOELASTIC LAYERED SYSTEMS (MATL = 3) IS NOT BUILT YET,", " SO COMPUTATION STOPS."}},
-      {"MATL 4 not built", [](Problem& p) { p.MATL = 4; }, "",
-       {" THE ANALYSIS OF VISCOELASTIC AND NONLINEAR ELASTIC LAYERED SYSTEMS (MATL = 4) IS NOT BUILT YET,",
-        " SO COMPUTATION STOPS."}},
   };
 }
 
