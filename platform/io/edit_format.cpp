@@ -2,6 +2,7 @@
 
 #include "pattern.hpp"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -119,6 +120,47 @@ std::string render_exponent(int width, int decimals, double value) {
     return std::string(static_cast<std::size_t>(width), '*');
   }
   return fit(width, s + buf);
+}
+
+std::optional<std::string> render_picture(std::string_view picture, double value) {
+  std::size_t point = picture.find('.');
+  std::size_t carets = picture.find('^');
+  std::string_view whole_part = picture.substr(0, std::min(point, carets));
+  int places = static_cast<int>(whole_part.size());
+  int decimals = 0;
+  if (point != std::string_view::npos)
+    decimals = static_cast<int>((carets == std::string_view::npos ? picture.size() : carets) - point - 1);
+  bool exponent_form = carets != std::string_view::npos;
+  if (places < 1 || whole_part.find_first_not_of('#') != std::string_view::npos ||
+      (exponent_form && (picture.substr(carets) != "^^^^" || places < 2)))
+    throw std::logic_error("not a picture pattern: " + std::string(picture));
+  if (!std::isfinite(value)) return std::nullopt;
+  Decimal x = exact_decimal(std::fabs(value));
+  std::string s;
+  if (exponent_form) {
+    int lead = places - 1;  // the first place is the sign's
+    round_keep(x, lead + decimals);
+    int exponent = x.digits.empty() ? 0 : x.point - lead;
+    if (std::abs(exponent) > 99) return std::nullopt;
+    s = value < 0.0 && !x.digits.empty() ? "-" : " ";
+    for (int i = 0; i < lead; ++i) s += digit_at(x, i);
+    s += '.';
+    for (int i = 0; i < decimals; ++i) s += digit_at(x, lead + i);
+    char buf[8];
+    std::snprintf(buf, sizeof buf, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+    return s + buf;
+  }
+  round_keep(x, x.point + decimals);
+  if (value < 0.0 && !x.digits.empty()) s = "-";
+  if (x.point <= 0) s += '0';
+  for (int i = 0; i < x.point; ++i) s += digit_at(x, i);
+  if (static_cast<int>(s.size()) > places) return std::nullopt;
+  s.insert(0, static_cast<std::size_t>(places) - s.size(), ' ');
+  if (point != std::string_view::npos) {
+    s += '.';
+    for (int i = 0; i < decimals; ++i) s += digit_at(x, x.point + i);
+  }
+  return s;
 }
 
 std::string render_text(int width, std::string_view text) {

@@ -143,17 +143,22 @@ FieldReader FieldReader::open(const std::string& path) {
   return FieldReader(path, s.str());
 }
 
-FieldReader::FieldReader(std::string name, std::string contents) : name_(std::move(name)) {
+std::vector<std::string> text_lines(const std::string& contents) {
+  std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < contents.size()) {
     std::size_t end = contents.find('\n', start);
     std::string line = contents.substr(start, end == std::string::npos ? std::string::npos : end - start);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    lines_.push_back(std::move(line));
+    lines.push_back(std::move(line));
     if (end == std::string::npos) break;
     start = end + 1;
   }
+  return lines;
 }
+
+FieldReader::FieldReader(std::string name, std::string contents)
+    : name_(std::move(name)), lines_(text_lines(contents)) {}
 
 const std::string& FieldReader::take_line() {
   if (next_line_ >= lines_.size())

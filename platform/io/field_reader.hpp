@@ -57,6 +57,9 @@ class FieldReader {
   std::size_t next_line_ = 0;
 };
 
+// The lines of a file's text, without their line ends (CR LF or LF).
+std::vector<std::string> text_lines(const std::string& contents);
+
 // Decoding of one field, as the reader does it (exposed for tests).
 int decode_integer(std::string_view field, bool& ok);
 Real decode_real(std::string_view field, int implied_decimals, bool& ok, bool& out_of_range);
