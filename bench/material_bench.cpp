@@ -1,0 +1,167 @@
+// Benchmarks of the nonlinear and viscoelastic analyses, each a whole
+// problem (input, loops, damage summary) read from a data file built here,
+// with the listing and the console written to nowhere:
+//   (v) viscoelastic moving load: 3 layers, the asphalt viscoelastic with
+//       11 creep times shifted to 4 periods, 2 groups of dual wheels with 25
+//       response points each, NSTD 9, damage at the bottom of the asphalt
+//       and the top of the subgrade (2 depths): 4 x 50 x 11 layered
+//       solutions and a collocation for every point and period;
+//   (n) nonlinear: 4 layers, a granular base and a clay subgrade, 4 periods,
+//       the same groups and damage rows: the modulus iteration at the stress
+//       points, then the result points;
+//   (vn) both: (v) with the base and subgrade of (n), 1 period.
+// Run: build/release/material_bench [v|n|vn]
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "layer/analysis.hpp"
+#include "layer/damage.hpp"
+#include "layer/melquath.hpp"
+#include "layer/state.hpp"
+#include "platform/io/console.hpp"
+#include "platform/io/field_reader.hpp"
+
+namespace {
+
+using namespace pave;
+using namespace pave::layer;
+
+struct Nowhere : RecordSink {
+  long lines = 0;
+  void put(std::string_view) override { ++lines; }
+};
+
+std::string field(const char* format, double v) {
+  char b[32];
+  std::snprintf(b, sizeof b, format, v);
+  return b;
+}
+std::string I5(int v) { return field("%5.0f", v); }
+std::string F10(double v) { return field("%10.5f", v); }
+std::string E10(double v) { return field("%10.3E", v); }
+
+// A data file, record by record: `per` values to a line.
+struct DataFile {
+  std::string text;
+  void record(const std::vector<std::string>& values, int per) {
+    for (std::size_t i = 0; i < values.size(); ++i) {
+      text += values[i];
+      if ((i + 1) % static_cast<std::size_t>(per) == 0 && i + 1 != values.size()) text += "\n";
+    }
+    text += "\n";
+  }
+};
+
+struct Kind {
+  int matl, npy, nl;
+};
+
+std::string problem(const Kind& k) {
+  DataFile f;
+  f.record({I5(1)}, 16);
+  f.text += std::string(80, ' ') + "\n";
+  f.record({I5(k.matl), I5(1), I5(k.npy), I5(2)}, 16);
+  f.record({F10(0.001)}, 8);
+  f.record({I5(k.nl), I5(0), I5(80), I5(9)}, 16);
+  const double th[3] = {5, 10, 12}, pr[4] = {.35, .4, .45, .45}, e[4] = {5e5, 3e4, 1e4, 2e4};
+  std::vector<std::string> v;
+  for (int i = 0; i < k.nl - 1; ++i) v.push_back(F10(th[i]));
+  f.record(v, 8);
+  v.clear();
+  for (int i = 0; i < k.nl; ++i) v.push_back(F10(pr[i]));
+  f.record(v, 8);
+  f.record({I5(1)}, 16);
+  for (int p = 0; p < k.npy; ++p) {
+    v.clear();
+    for (int i = 0; i < k.nl; ++i) v.push_back(E10(e[i] * (1 + 0.1 * p)));
+    f.record(v, 8);
+  }
+  for (int g = 0; g < 2; ++g) {
+    f.record({I5(1)}, 16);
+    f.record({F10(4.5), F10(100)}, 8);
+    f.record({I5(25)}, 16);
+    v = {F10(0), F10(13.5)};
+    for (int i = 0; i < 25; ++i) {
+      v.push_back(F10((i % 5) * 6.0 + g * 3.0));
+      v.push_back(F10((i / 5) * 3.375));
+    }
+    f.record(v, 8);
+  }
+  if (k.matl == 2 || k.matl == 4) {
+    f.record({I5(2), I5(10)}, 16);
+    f.record({I5(2), I5(0), I5(3), I5(1)}, 16);
+    f.record({F10(10), F10(20)}, 8);
+    f.record({F10(0), F10(0), F10(6.75), F10(0.5), F10(0.01)}, 8);
+    v.clear();
+    for (int p = 0; p < k.npy; ++p) v.push_back(F10(0.5));
+    f.record(v, 8);
+    v.clear();
+    for (int i = 0; i < k.nl; ++i) v.push_back(F10(0.08));
+    f.record(v, 8);
+    f.record({E10(0.5), E10(0.6)}, 8);
+    f.record({E10(6.2), E10(1110), E10(178), E10(0.8)}, 8);
+    for (int p = 0; p < k.npy; ++p) {
+      f.record({E10(5000), E10(3500)}, 8);
+      f.record({E10(1000), E10(20000), E10(7680)}, 8);
+    }
+  }
+  if (k.matl == 3 || k.matl == 4) {
+    const double tdir[7] = {0.01, 0.03, 0.1, 1, 10, 30, 1e10};
+    const double gg[7] = {-2e-7, -3e-7, -5e-7, -8e-7, -1e-6, -1e-6, 5e-6};
+    const double tyme[11] = {0.001, 0.003, 0.01, 0.03, 0.1, 0.3, 1, 3, 10, 30, 100};
+    f.record({F10(0.1)}, 8);
+    f.record({I5(1), I5(1)}, 16);
+    f.record({I5(11)}, 16);
+    v.clear();
+    for (double t : tyme) v.push_back(F10(t));
+    f.record(v, 8);
+    f.record({F10(0.1), F10(20)}, 8);
+    v.clear();
+    for (double t : tyme) {
+      double c = 0;
+      for (int m = 0; m < 7; ++m) c += gg[m] * std::exp(-t / tdir[m]);
+      v.push_back(E10(c));
+    }
+    f.record(v, 8);
+    for (int p = 0; p < k.npy; ++p) f.record({F10(10.0 + 5 * p)}, 8);
+  }
+  f.record({I5(1), I5(1)}, 16);
+  f.record({I5(1)}, 16);
+  f.record({I5(k.nl)}, 16);
+  for (int p = 0; p < k.npy; ++p) f.record({E10(1e5), E10(2e4)}, 8);
+  f.record({F10(0.0796), F10(3.291), F10(0.854)}, 8);
+  f.record({E10(1.365e-9), F10(4.477)}, 8);
+  return f.text;
+}
+
+void run(const char* name, const Kind& k) {
+  const std::string text = problem(k);
+  std::istringstream in;
+  std::ostringstream out, err;
+  Console console(in, out, err);
+  Nowhere listing;
+  auto s = std::make_unique<LayerRun>();
+  start_of_run(*s);
+  FieldReader data("bench.dat", text);
+  const auto t0 = std::chrono::steady_clock::now();
+  data.read("16I5", {s->NPROB});
+  problem_steps(*s, data, console, listing, PassSteps{analyse_load_group, damage_steps});
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  std::printf("%-22s %8.3f s per run  (%d periods x 50 response points, %ld listing lines, design life %.2f)\n", name,
+              seconds, s->NPY, listing.lines, static_cast<double>(s->YEARS));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string which = argc > 1 ? argv[1] : "all";
+  if (which == "v" || which == "all") run("(v) viscoelastic moving", Kind{3, 4, 3});
+  if (which == "n" || which == "all") run("(n) nonlinear", Kind{2, 4, 4});
+  if (which == "vn" || which == "all") run("(vn) both", Kind{4, 1, 4});
+  return 0;
+}
