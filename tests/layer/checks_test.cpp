@@ -8,12 +8,12 @@
 
 #include "layer_file.hpp"
 #include "material_file.hpp"
+#include "material_run.hpp"
 #include "layer_run.hpp"
 
 namespace layer_test {
 namespace {
 
-using Lines = std::vector<std::string>;
 using Change = std::function<void(Problem&)>;
 
 LoadGroup radial(int n) {
@@ -115,23 +115,10 @@ TEST_F(Checks, EachLimitStopsWithItsMessage) {
   for (const StopCase& c : stop_cases()) {
     SCOPED_TRACE(c.name);
     RunResult r = run_changed(c.change);
-    EXPECT_EQ(r.status, 2) << r.err;
-    ASSERT_GT(r.listing.size(), c.message.size() + 1);
-    Lines tail(r.listing.end() - static_cast<std::ptrdiff_t>(c.message.size()), r.listing.end());
-    EXPECT_EQ(tail, c.message);
-    const std::size_t blank_line = r.listing.size() - c.message.size() - 1;
-    EXPECT_EQ(r.listing[blank_line], "");
-    if (!c.last_echo.empty()) {
-      EXPECT_EQ(r.listing[blank_line - 1], c.last_echo);
+    expect_stop_with(r, c.message);
+    if (!c.last_echo.empty() && r.listing.size() > c.message.size() + 1) {
+      EXPECT_EQ(r.listing[r.listing.size() - c.message.size() - 2], c.last_echo);
     }
-    // The console: the same message (line-control blanks not shown), then the stop.
-    Lines console = lines_of(r.out);
-    Lines expected;
-    for (const std::string& m : c.message) expected.push_back(m.substr(1));
-    expected.push_back("Stop - Program terminated.");
-    ASSERT_GE(console.size(), expected.size());
-    EXPECT_EQ(Lines(console.end() - static_cast<std::ptrdiff_t>(expected.size()), console.end()), expected);
-    EXPECT_EQ(r.out.find("YOUR COMPLETE OUTPUT"), std::string::npos);
   }
 }
 

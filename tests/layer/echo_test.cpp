@@ -8,22 +8,10 @@
 
 #include "layer_file.hpp"
 #include "layer_run.hpp"
+#include "material_run.hpp"
 
 namespace layer_test {
 namespace {
-
-using Lines = std::vector<std::string>;
-
-// True when `part` stands in `all` as consecutive lines.
-bool has_lines(const Lines& all, const Lines& part) {
-  return std::search(all.begin(), all.end(), part.begin(), part.end()) != all.end();
-}
-
-std::string shown(const Lines& l) {
-  std::string s;
-  for (const std::string& x : l) s += "|" + x + "\n";
-  return s;
-}
 
 class Echo : public ::testing::Test {
  protected:

@@ -144,8 +144,12 @@ TEST_F(MaterialAnalysis, BothTogetherAreTheLinearRun) {
   const Viscoelastic v = constant_asphalt(0.1);
   RunResult r = run_file(one_problem(three_layers(4, {2e5, 5e4, 4e3}), &n, &v, nullptr));
   expect_same_tables(table_rows(r.listing), linear);
-  // Every solution of the iteration is one at each of the 7 creep times.
+  // Every solution of the iteration is one at each of the 7 creep times; the
+  // moduli of the first go to the console in the listing's pattern.
   const Lines console = lines_of(r.out);
+  EXPECT_EQ(std::count(console.begin(), console.end(),
+                       blanks(9) + "AT ITERATION  1  LAYER NO. AND ELASTIC MODULUS ARE :    2   .5000E+05    3   .4000E+04"),
+            2);
   EXPECT_EQ(std::count(console.begin(), console.end(), "PERIOD NO.  1  LOAD GROUP NO.  2  ITERATION NO.  2  TIME NO.  7"),
             1);
   EXPECT_EQ(std::count(console.begin(), console.end(), "PERIOD NO.  1  LOAD GROUP NO.  2  ITERATION NO.  3  TIME NO.  1"),

@@ -149,18 +149,7 @@ class MaterialChecks : public InTempDir {
 TEST_F(MaterialChecks, EachLimitStopsWithItsMessage) {
   for (const StopCase& c : stop_cases()) {
     SCOPED_TRACE(c.name);
-    RunResult r = run_changed(c.change);
-    EXPECT_EQ(r.status, 2) << r.err;
-    ASSERT_GT(r.listing.size(), c.message.size() + 1);
-    EXPECT_EQ(Lines(r.listing.end() - static_cast<std::ptrdiff_t>(c.message.size()), r.listing.end()), c.message)
-        << shown(r.listing);
-    EXPECT_EQ(r.listing[r.listing.size() - c.message.size() - 1], "");
-    Lines expected;
-    for (const std::string& m : c.message) expected.push_back(m.substr(1));
-    expected.push_back("Stop - Program terminated.");
-    Lines console = lines_of(r.out);
-    ASSERT_GE(console.size(), expected.size());
-    EXPECT_EQ(Lines(console.end() - static_cast<std::ptrdiff_t>(expected.size()), console.end()), expected);
+    expect_stop_with(run_changed(c.change), c.message);
   }
 }
 
@@ -179,6 +168,21 @@ TEST_F(MaterialChecks, ValuesAtTheLimitsPass) {
        [](Data& x) {
          x.p.NDAMA = 1, x.p.NSTD = 6;
          x.p.groups = {LoadGroup{2, 6, 80, {}, 20, 0, {{10, 0}}}};
+       }},
+      {"15 creep times", [](Data& x) {
+         x.p.MATL = 3, x.v.TYME.assign(15, 1), x.v.layers[0].CREEP.assign(15, 1e-5);
+       }},
+      {"7 creep times under a moving load", [](Data& x) {
+         x.p.MATL = 3, x.v.DUR = 0.0001, x.v.TYME = {.001, .003, .01, .03, .1, .3, 1};
+         x.v.layers[0].CREEP.assign(7, 1e-5), x.v.TEMP = {{20}};
+       }},
+      // no right-hand side for the fit; record (44) still takes its line
+      {"no viscoelastic layer under a moving load", [](Data& x) {
+         x.p.MATL = 3, x.v.DUR = 0.1, x.v.TYME = {.001, .003, .01, .03, .1, .3, 1};
+         x.v.layers.clear(), x.v.TEMP = {{}};
+       }},
+      {"stress point at the surface, layer 1 nonlinear", [](Data& x) {
+         x.p.MATL = 2, x.n.layers[0].LAYNO = 1, x.n.layers[0].ZCNOL = 0;
        }},
       {"no damage rows with NSTD 1", [](Data& x) {
          x.p.NDAMA = 1, x.p.NSTD = 1;

@@ -1,5 +1,7 @@
 #include "material_run.hpp"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 #include "layer/damage.hpp"
@@ -26,6 +28,21 @@ void MaterialRun::read_materials_and_damage() {
   if (s->MATL == 2 || s->MATL == 4) pave::layer::NONINP(*s, *reader, console, io);
   if (s->MATL == 3 || s->MATL == 4) pave::layer::VISINP(*s, *reader, console, io);
   if (s->NDAMA != 0) pave::layer::DAMINP(*s, *reader, console, io);
+}
+
+void expect_stop_with(const RunResult& r, const Lines& message) {
+  EXPECT_EQ(r.status, 2) << r.err;
+  ASSERT_GT(r.listing.size(), message.size() + 1);
+  EXPECT_EQ(Lines(r.listing.end() - static_cast<std::ptrdiff_t>(message.size()), r.listing.end()), message)
+      << shown(r.listing);
+  EXPECT_EQ(r.listing[r.listing.size() - message.size() - 1], "");
+  Lines expected;
+  for (const std::string& m : message) expected.push_back(m.substr(1));
+  expected.push_back("Stop - Program terminated.");
+  const Lines console = lines_of(r.out);
+  ASSERT_GE(console.size(), expected.size());
+  EXPECT_EQ(Lines(console.end() - static_cast<std::ptrdiff_t>(expected.size()), console.end()), expected);
+  EXPECT_EQ(r.out.find("YOUR COMPLETE OUTPUT"), std::string::npos);
 }
 
 bool has_lines(const Lines& all, const Lines& part) {

@@ -33,6 +33,11 @@ struct MaterialRun {
   Lines console_lines() const { return lines_of(out.str()); }
 };
 
+// A run stopped by a data error: exit status 2, `message` (as the listing
+// shows it, after its empty first line) at the end of the listing, and on
+// the console without the line-control blanks, followed by the stop line.
+void expect_stop_with(const RunResult& r, const Lines& message);
+
 // True when `part` stands in `all` as consecutive lines; `shown` for messages.
 bool has_lines(const Lines& all, const Lines& part);
 std::string shown(const Lines& l);
