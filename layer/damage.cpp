@@ -219,7 +219,7 @@ void damage_summary(LayerRun& s, Console& console, RecordSink& io) {
   for (int i = 1; i <= s.NZ; ++i)
     if (s.SUMDR(i) > s.DMAX) s.DMAX = s.SUMDR(i);
   // No damage at all: the life has no bound, and its field shows asterisks.
-  s.YEARS = s.DMAX > 0.0f ? 1.0f / s.DMAX : std::numeric_limits<Real>::infinity();
+  s.YEARS = s.DMAX > 0.0f ? without_traps([&] { return 1.0f / s.DMAX; }) : std::numeric_limits<Real>::infinity();
   const char* line = R"(/ 10X "MAXIMUM DAMAGE RATO=" E12.5 5X "DESIGN LIFE IN YEARS=" F12.2)";
   write(io, line, s.DMAX, s.YEARS);
   write(console, line, s.DMAX, s.YEARS);

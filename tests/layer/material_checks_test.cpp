@@ -181,6 +181,7 @@ TEST_F(MaterialChecks, ValuesAtTheLimitsPass) {
          x.p.MATL = 3, x.v.DUR = 0.1, x.v.TYME = {.001, .003, .01, .03, .1, .3, 1};
          x.v.layers.clear(), x.v.TEMP = {{}};
        }},
+      {"no nonlinear layer", [](Data& x) { x.p.MATL = 4, x.n.layers.clear(); }},
       {"stress point at the surface, layer 1 nonlinear", [](Data& x) {
          x.p.MATL = 2, x.n.layers[0].LAYNO = 1, x.n.layers[0].ZCNOL = 0;
        }},
