@@ -122,7 +122,14 @@ bool contact_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink
   s.DF = 0.0F;
   s.IPASS = 0;
   build_cycle(s, band, console, io);
+  // Every load group of the cycle is solved on the springs of the contact
+  // the band was built with, so its load vector and its reactions take that
+  // contact too: what the update of a load group finds takes effect when
+  // the band is built again, in the next cycle or period.
+  Table1<int, kNodeTable> band_contact;
+  for (int n = 1; n <= s.NNODE; ++n) band_contact(n) = s.NC(n);
   for (s.LG = 1; s.LG <= s.NLG; ++s.LG) {
+    for (int n = 1; n <= s.NNODE; ++n) s.NC(n) = band_contact(n);
     constexpr const char* kPeriod = R"(5X "PERIOD" I3 "  LOAD GROUP" I3 "  AND CYCLE NO." I2)";
     write(console, std::string("/ ") + kPeriod, s.IPY, s.LG, s.ICYC);
     write(io, std::string("/ / / ") + kPeriod, s.IPY, s.LG, s.ICYC);
@@ -155,6 +162,10 @@ bool contact_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink
 
 void analysis_loops(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
   check_loop_data(s, console, io);
+  // A problem of one slab reads no joint records, so whatever joint count it
+  // gives, it has no joints: the plan and the loads must not take the joint
+  // tables an earlier problem left.
+  if (s.NSLAB == 1) s.NJOINT = 0;
   s.NEQ = 3 * s.NNODE;
   storage_plan(s, console, io);
   check_mode_zero_node(s, console, io);

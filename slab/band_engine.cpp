@@ -1,7 +1,5 @@
 #include "slab/band_engine.hpp"
 
-#if __has_include("slab/plate_stiffness.hpp") && __has_include("slab/band_solver.hpp")
-
 #include "slab/band_solver.hpp"
 #include "slab/plate_stiffness.hpp"
 
@@ -13,4 +11,3 @@ void StorageBandEngine::BAKSUB(const SlabRun&) { pave::slab::BAKSUB(w_); }
 void StorageBandEngine::BANSOL(const SlabRun&) { pave::slab::BANSOL(w_); }
 
 }  // namespace pave::slab
-#endif

@@ -1,5 +1,4 @@
 #pragma once
-#if __has_include("slab/band_storage.hpp")
 // The band engine of the analysis loops on the run's band storage: the plate
 // stiffness and the band solvers working on the band and the vectors of the
 // current load group.
@@ -25,4 +24,3 @@ class StorageBandEngine : public BandEngine {
 };
 
 }  // namespace pave::slab
-#endif

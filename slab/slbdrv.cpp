@@ -5,6 +5,9 @@
 #include "platform/io/listing_file.hpp"
 #include "platform/io/program.hpp"
 #include "platform/io/title_box.hpp"
+#include "slab/analysis_loops.hpp"
+#include "slab/band_engine.hpp"
+#include "slab/band_storage.hpp"
 #include "slab/end_line.hpp"
 #include "slab/mesh.hpp"
 #include "slab/read.hpp"
@@ -68,8 +71,8 @@ void read_load_repetitions(SlabRun& s, FieldReader& in, ListingFile& io) {
   }
 }
 
-// One problem, from its title to the node and element limits.
-void solve_problem(SlabRun& s, FieldReader& in, Console& console, ListingFile& io) {
+// One problem, from its title to the design life.
+void solve_problem(SlabRun& s, BandStorage& w, FieldReader& in, Console& console, ListingFile& io) {
   read_problem_head(s, in, console, io);
   INDATA(s, in, console, io);
 
@@ -103,6 +106,12 @@ void solve_problem(SlabRun& s, FieldReader& in, Console& console, ListingFile& i
     stop_with_end_line(console, console, io,
                        R"~(/ " THE TOTAL NUMBER OF ELEMENTS IS" I4 / " WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS.")~",
                        s.LASTEN(s.NSLAB));
+
+  // The flexibility matrix of a solid or layered foundation (step 15) comes
+  // with the analysis of those foundations; the loops stop such a problem.
+  StorageBandEngine engine(w);
+  analysis_loops(s, engine, console, io);
+  design_life_step(s, console, io);
 }
 
 }  // namespace
@@ -115,10 +124,15 @@ void SLBDRV(Console& console, const std::vector<std::string>& args, const std::s
   // keeps whatever the problem before left in the tables it does not read.
   auto run = std::make_unique<SlabRun>();
   SlabRun& s = *run;
+  // The work storage of the equations, likewise one for the run.
+  auto work = std::make_unique<BandStorage>();
 
   in.read("16I5", {s.NPROB});
   write(io, R"~(5X "NUMBER OF PROBLEMS TO BE SOLVED (NPROB) =" I5)~", s.NPROB);
-  for (int iprob = 1; iprob <= s.NPROB; ++iprob) solve_problem(s, in, console, io);
+  for (int iprob = 1; iprob <= s.NPROB; ++iprob) solve_problem(s, *work, in, console, io);
+  // Closed here, so that lines the disk did not take are reported as a
+  // failure instead of the end line.
+  io.close();
   write_end_line(console);
 }
 

@@ -144,6 +144,44 @@ TEST(AnalysisLoops, DeflectionLimitOfModeZeroStops) {
                                             " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT"}));
 }
 
+TEST(AnalysisLoops, OneSlabHasNoJointsWhateverItsJointCount) {
+  // A joint count on a problem of one slab, with joint tables that an
+  // earlier problem left (a dowel gap, no slabs): no joint is taken, so
+  // the mode stays 1 and the plan does not look at the joint tables.
+  auto s = problem(3, 3);
+  s->NJOINT = 2;
+  s->GDC(1) = 0.5F;
+  s->NCNF(1) = 1;
+  s->FLOAD(5, 1) = 2501.0F;
+  SpringBand band;
+  Lines console, io;
+  analysis_loops(*s, band, console, io);
+  EXPECT_EQ(s->MSOL, 1);
+  EXPECT_EQ(s->NJOINT, 0);
+  EXPECT_EQ(band.reductions, 0);
+}
+
+TEST(AnalysisLoops, LaterLoadGroupsOfACycleKeepTheContactOfTheBand) {
+  // One contact cycle with the contact update (slab weight): load group 1
+  // lifts node 5 off (a load of -100), but the band of the cycle still holds
+  // its spring, so load group 2 (2501 at node 5) is loaded, solved and given
+  // its reaction on that spring: deflection 1, reaction 2500, pressure 100,
+  // and the update of group 2 finds node 5 in contact again.
+  auto s = problem(3, 3);
+  s->NWT = 1;
+  s->NLG = 2;
+  s->NCNF(1) = s->NCNF(2) = 1;
+  s->FLOAD(5, 1) = -100.0F;
+  s->FLOAD(5, 2) = 2501.0F;
+  SpringBand band;
+  Lines console, io;
+  analysis_loops(*s, band, console, io);
+  EXPECT_EQ(band.builds, 1);
+  EXPECT_EQ(console.lines.back(), "     SUM OF TOTAL REACTION=         2500.0");
+  EXPECT_FLOAT_EQ(s->REACT(5), 100.0F);
+  EXPECT_EQ(s->NC(5), 0);
+}
+
 TEST(AnalysisLoops, DataTheLoopsCannotAnalyseStop) {
   struct Case {
     const char* what;

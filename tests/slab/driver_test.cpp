@@ -26,7 +26,7 @@ TEST(ProblemSequence, MeshComesBetweenFoundationAndJoints) {
   ScratchDir dir;
   Problem p = two_joined_slabs();
   p.mdpo = 2;
-  RunResult r = run_data(data_file({p}));
+  RunResult r = reader_part(run_data(data_file({p})));
   ASSERT_EQ(r.status, 0) << r.err;
   EXPECT_TRUE(in_order(r.listing,
                        {"     SUBGRADE MODULUS (SUBMOD)-------------------------------------=    .100E+03",

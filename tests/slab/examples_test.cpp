@@ -17,6 +17,7 @@ namespace {
 
 const std::string kSource = PAVE_SOURCE_DIR;
 
+// The lines of an expected listing without its notes (lines starting with #).
 std::vector<std::string> expected_listing(const std::string& name) {
   std::vector<std::string> lines;
   for (const std::string& l : split_lines(read_file(kSource + "/tests/slab/expected/" + name + ".txt")))
@@ -24,21 +25,47 @@ std::vector<std::string> expected_listing(const std::string& name) {
   return lines;
 }
 
+// A line of the listing against an expected line: the same text, or, for an
+// expected line starting with ?, its layout: as long as the rest of it, each
+// # of it standing for a character of a numeric field, every other character
+// the same.
+bool matches(const std::string& got, const std::string& want) {
+  if (want.empty() || want[0] != '?') return got == want;
+  const std::string layout = want.substr(1);
+  if (got.size() != layout.size()) return false;
+  for (std::size_t i = 0; i < got.size(); ++i) {
+    if (layout[i] != '#') {
+      if (got[i] != layout[i]) return false;
+    } else if (std::string("0123456789.-+E* ").find(got[i]) == std::string::npos) {
+      return false;
+    }
+  }
+  return true;
+}
+
 void expect_same_lines(const std::vector<std::string>& got, const std::vector<std::string>& want) {
   for (std::size_t i = 0; i < std::max(got.size(), want.size()); ++i) {
     std::string g = i < got.size() ? got[i] : "<no line>";
     std::string w = i < want.size() ? want[i] : "<no line>";
-    ASSERT_EQ(g, w) << "listing line " << i + 1;
+    ASSERT_TRUE(matches(g, w)) << "listing line " << i + 1 << "\n  got: [" << g << "]\n want: [" << w << "]";
   }
 }
 
+// The console of liquid1: the input, its one load group with the sums of
+// the forces and reactions (9000 lb), the end.
 const char* const kDialogue =
     "INPUT THE DATA FILE NAME: (A14)    \n"
     "COMPLETE ALL THE DATA INPUT\n"
+    "\n"
+    "    PERIOD  1  LOAD GROUP  1  AND CYCLE NO. 1\n"
+    "\n"
+    "    SUM OF APPLIED FORCES=         9000.0\n"
+    "    SUM OF TOTAL REACTION=         9000.0\n"
     "\n\n\n"
     "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
     "Stop - Program terminated.\n";
 
+// The examples on a liquid foundation, analysed to the end.
 class Example : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Example, ListingMatchesTheHandWorkedOne) {
@@ -67,7 +94,23 @@ TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
   expect_same_lines(r.listing, expected_listing(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Example, ::testing::Values("liquid1", "solid1", "layered1", "dowel2", "twoprob"));
+INSTANTIATE_TEST_SUITE_P(Shipped, Example, ::testing::Values("liquid1", "twoprob", "damage1", "curl1"));
+
+// The examples whose analysis (a solid or layered foundation, joints) the
+// program does not take yet: their input part, up to the storage plan.
+class ExampleInput : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ExampleInput, ListingMatchesTheHandWorkedOne) {
+  ScratchDir dir;
+  std::string name = GetParam();
+  write_file(name + ".dat", read_file(kSource + "/examples/" + name + ".dat"));
+  RunResult r = reader_part(run_torvanix(name + ".dat\n"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err, "");
+  expect_same_lines(r.listing, expected_listing(name));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleInput, ::testing::Values("solid1", "layered1", "dowel2"));
 
 TEST(ExampleDialogue, OneProblemTypedName) {
   ScratchDir dir;
@@ -80,13 +123,19 @@ TEST(ExampleDialogue, TwoProblemsReportTheirInputInTurn) {
   ScratchDir dir;
   write_file("twoprob.dat", read_file(kSource + "/examples/twoprob.dat"));
   RunResult r = run_torvanix("twoprob.dat\n");
+  // Each problem after its input: problem 2 in two contact cycles.
+  const std::string cycle = "\n    SUM OF APPLIED FORCES=         9000.0\n    SUM OF TOTAL REACTION=         9000.0\n";
   EXPECT_EQ(r.out,
             "INPUT THE DATA FILE NAME: (A14)    \n"
             "COMPLETE ALL THE DATA INPUT\n"
-            "COMPLETE ALL THE DATA INPUT\n"
-            "\n\n\n"
-            "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
-            "Stop - Program terminated.\n");
+            "\n    PERIOD  1  LOAD GROUP  1  AND CYCLE NO. 1\n" +
+                cycle +
+                "COMPLETE ALL THE DATA INPUT\n"
+                "\n    PERIOD  1  LOAD GROUP  1  AND CYCLE NO. 1\n" +
+                cycle + "\n    PERIOD  1  LOAD GROUP  1  AND CYCLE NO. 2\n" + cycle +
+                "\n\n\n"
+                "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
+                "Stop - Program terminated.\n");
 }
 
 TEST(ExampleDialogue, EmptyAnswerTakesTheArgumentOrAsksForTheUnit) {
@@ -107,14 +156,10 @@ TEST(ExampleDialogue, EmptyAnswerTakesTheArgumentOrAsksForTheUnit) {
     ScratchDir dir;
     write_file("liquid1.dat", read_file(kSource + "/examples/liquid1.dat"));
     RunResult r = run_torvanix("\nliquid1.dat\n");
-    EXPECT_EQ(r.out,
-              "INPUT THE DATA FILE NAME: (A14)    \n"
-              "File name missing or blank - please enter file name\n"
-              "UNIT 3? \n"
-              "COMPLETE ALL THE DATA INPUT\n"
-              "\n\n\n"
-              "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
-              "Stop - Program terminated.\n");
+    const std::string asked = "INPUT THE DATA FILE NAME: (A14)    \n"
+                              "File name missing or blank - please enter file name\n"
+                              "UNIT 3? \n";
+    EXPECT_EQ(r.out, asked + (kDialogue + std::string(kDialogue).find('\n') + 1));
     EXPECT_EQ(r.status, 0);
   }
 }

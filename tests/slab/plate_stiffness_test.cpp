@@ -1,5 +1,5 @@
 // The plate-element stiffness in the band, checked against plate theory: the
-// element against the 12-term polynomial element built here independently
+// element against the 12-term polynomial element of the reference model
 // (its energy integral by Gauss quadrature), the rigid-body modes, a patch
 // under uniform curvature, and a slab on springs under a uniform load.
 #include "slab/plate_stiffness.hpp"
@@ -10,6 +10,7 @@
 
 #include "dense.hpp"
 #include "mesh_fixture.hpp"
+#include "plate_reference.hpp"
 #include "slab/band_solver.hpp"
 #include "slab/mesh.hpp"
 
@@ -22,6 +23,7 @@ using testing::full_matrix;
 using testing::LineSink;
 using testing::Matrix;
 using testing::new_run;
+using testing::polynomial_element;
 
 // A slab with its mesh generated, the band order the identity.
 struct Plate {
@@ -37,47 +39,6 @@ struct Plate {
 };
 
 double rigidity(double e, double h, double nu) { return e * h * h * h / 12.0 / (1.0 - nu * nu); }
-
-// The element of the polynomial w = sum c_k t_k(x, y) over the 12 terms 1, x,
-// y, x^2, xy, y^2, x^3, x^2 y, x y^2, y^3, x^3 y, x y^3, fitted to w, -dw/dy
-// and dw/dx at the corners (-a,-b), (-a,b), (a,-b), (a,b); its matrix is the
-// energy integral of D (w_xx^2 + w_yy^2 + 2 nu w_xx w_yy + 2 (1 - nu) w_xy^2).
-Matrix polynomial_element(double a, double b, double d, double nu) {
-  struct Terms {
-    double t[12], tx[12], ty[12], txx[12], tyy[12], txy[12];
-  };
-  auto terms = [](double x, double y) {
-    return Terms{{1, x, y, x * x, x * y, y * y, x * x * x, x * x * y, x * y * y, y * y * y, x * x * x * y, x * y * y * y},
-                 {0, 1, 0, 2 * x, y, 0, 3 * x * x, 2 * x * y, y * y, 0, 3 * x * x * y, y * y * y},
-                 {0, 0, 1, 0, x, 2 * y, 0, x * x, 2 * x * y, 3 * y * y, x * x * x, 3 * x * y * y},
-                 {0, 0, 0, 2, 0, 0, 6 * x, 2 * y, 0, 0, 6 * x * y, 0},
-                 {0, 0, 0, 0, 0, 2, 0, 0, 2 * x, 6 * y, 0, 6 * x * y},
-                 {0, 0, 0, 0, 1, 0, 0, 2 * x, 2 * y, 0, 3 * x * x, 3 * y * y}};
-  };
-  Matrix c = testing::zeros(12, 12);
-  const double corner[4][2] = {{-a, -b}, {-a, b}, {a, -b}, {a, b}};
-  for (int n = 0; n < 4; ++n) {
-    Terms t = terms(corner[n][0], corner[n][1]);
-    for (int k = 0; k < 12; ++k) {
-      c[3 * n][k] = t.t[k];
-      c[3 * n + 1][k] = -t.ty[k];
-      c[3 * n + 2][k] = t.tx[k];
-    }
-  }
-  Matrix h = testing::zeros(12, 12);
-  const double g[3] = {-std::sqrt(0.6), 0.0, std::sqrt(0.6)}, gw[3] = {5.0 / 9.0, 8.0 / 9.0, 5.0 / 9.0};
-  for (int i = 0; i < 3; ++i)
-    for (int j = 0; j < 3; ++j) {
-      Terms t = terms(a * g[i], b * g[j]);
-      double weight = gw[i] * gw[j] * a * b * d;
-      for (int k = 0; k < 12; ++k)
-        for (int l = 0; l < 12; ++l)
-          h[k][l] += weight * (t.txx[k] * t.txx[l] + t.tyy[k] * t.tyy[l] + nu * (t.txx[k] * t.tyy[l] + t.tyy[k] * t.txx[l]) +
-                               2.0 * (1.0 - nu) * t.txy[k] * t.txy[l]);
-    }
-  Matrix ci = testing::solve(c, testing::identity(12));
-  return testing::multiply(testing::transpose(ci), testing::multiply(h, ci));
-}
 
 double largest(const Matrix& m) {
   double v = 0;

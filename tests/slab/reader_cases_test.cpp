@@ -348,7 +348,7 @@ class ReaderCase : public ::testing::TestWithParam<Case> {};
 TEST_P(ReaderCase, ListingAndConsole) {
   const Case& c = GetParam();
   ScratchDir dir;
-  RunResult r = run_data(c.data());
+  RunResult r = reader_part(run_data(c.data()));
   EXPECT_EQ(r.status, c.status) << r.err;
   for (const auto& block : c.listing_blocks) EXPECT_TRUE(holds_block(r.listing, block));
   if (!c.listing_tail.empty()) {

@@ -3,6 +3,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -69,6 +70,26 @@ RunResult run_torvanix(const std::string& typed, const std::vector<std::string>&
 RunResult run_data(const std::string& data) {
   write_file("t.dat", data);
   return run_torvanix("t.dat\n");
+}
+
+RunResult reader_part(RunResult r) {
+  const auto band = std::find_if(r.listing.begin(), r.listing.end(), [](const std::string& l) {
+    return l.rfind("     HALF BAND WIDTH (NB) = ", 0) == 0;
+  });
+  if (band == r.listing.end()) return r;
+  const bool not_analysed = std::any_of(band, r.listing.end(), [](const std::string& l) {
+    return l.find("NOT ANALYSED YET") != std::string::npos;
+  });
+  r.listing.erase(band - 1, r.listing.end());
+  const std::vector<std::string> end = {"", "", "", "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT",
+                                        "Stop - Program terminated."};
+  const auto complete = std::find(r.console.rbegin(), r.console.rend(), "COMPLETE ALL THE DATA INPUT");
+  if (complete != r.console.rend() && r.console.size() >= end.size() &&
+      std::equal(end.begin(), end.end(), r.console.end() - static_cast<std::ptrdiff_t>(end.size()))) {
+    r.console.erase(complete.base(), r.console.end() - static_cast<std::ptrdiff_t>(end.size()));
+  }
+  if (not_analysed && r.status == 2) r.status = 0;
+  return r;
 }
 
 std::vector<std::string> tail(const std::vector<std::string>& lines, std::size_t n) {

@@ -38,6 +38,15 @@ RunResult run_torvanix(const std::string& typed, const std::vector<std::string>&
 // Writes `data` to t.dat and runs torvanix on it, the name typed at the prompt.
 RunResult run_data(const std::string& data);
 
+// The part of a run that reads and echoes the data: the listing up to the
+// storage plan's half band width line (without the empty line before it),
+// and the console with the lines of the analysis between the last
+// " COMPLETE ALL THE DATA INPUT" and the end line taken out. A problem whose
+// analysis the program does not take yet (its stop says "NOT ANALYSED YET")
+// counts as read to the end: its status becomes 0. The analysis itself has
+// tests of its own.
+RunResult reader_part(RunResult r);
+
 // The last n lines of a list (all of them when there are fewer).
 std::vector<std::string> tail(const std::vector<std::string>& lines, std::size_t n);
 
