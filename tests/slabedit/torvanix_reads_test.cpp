@@ -15,6 +15,7 @@ namespace pave::slabedit {
 namespace {
 
 using slab::reading_test::holds_block;
+using slab::reading_test::reader_part;
 using slab::reading_test::run_data;
 using slab::reading_test::ScratchDir;
 
@@ -63,7 +64,8 @@ TEST(TorvanixReadsSave, EnteredValueByValueTheShippedExampleAndItsListing) {
   EXPECT_EQ(text, testing::read_whole_file(kSource + "/examples/dowel2.dat"));
 
   ScratchDir dir;
-  slab::reading_test::RunResult r = run_data(text);
+  // What torvanix reads and echoes; the analysis has tests of its own.
+  slab::reading_test::RunResult r = reader_part(run_data(text));
   EXPECT_EQ(r.status, 0) << r.err;
   std::vector<std::string> want;
   for (const std::string& l : slab::reading_test::split_lines(
@@ -89,7 +91,7 @@ TEST(TorvanixReadsSave, ValuesThatFillTheirFieldsAreEchoedAsEntered) {
   d.FORCETAB(1, 2, 2) = 4500;
   d.CURLTAB(7) = -100.5f;  // TEMP
   ScratchDir dir;
-  slab::reading_test::RunResult r = run_data(write_slab_file(*sets));
+  slab::reading_test::RunResult r = reader_part(run_data(write_slab_file(*sets)));
   EXPECT_EQ(r.status, 0) << r.err << r.out;
   EXPECT_TRUE(holds_block(r.listing, {"     FOR SLAB NO. 2 :  X= 144.00000 324.00000 504.000001008.000001152.00000",
                                       "                       Y=    .00000  48.00000  96.00000 144.00000"}));
