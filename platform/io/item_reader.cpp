@@ -70,4 +70,10 @@ std::string ItemReader::line_text(int n) {
   return text;
 }
 
+std::string ItemReader::next_line_text(int n) {
+  if (column_ > 0) next_line();
+  while (line_ < lines_.size() && lines_[line_].empty()) next_line();
+  return line_text(n);
+}
+
 }  // namespace pave

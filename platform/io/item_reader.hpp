@@ -48,6 +48,12 @@ class ItemReader {
   // reading goes on at the start of the next line.
   std::string line_text(int n);
 
+  // The same for the first n characters of the next line that is not empty:
+  // the rest of the current line is passed over first when part of it has
+  // been read (a record that ends its line without a tag), then every empty
+  // line.
+  std::string next_line_text(int n);
+
   const std::string& name() const { return name_; }
 
  private:

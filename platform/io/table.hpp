@@ -72,4 +72,27 @@ class Table3 {
   std::array<T, static_cast<std::size_t>(N1) * N2 * N3> data_{};
 };
 
+// Four dimensions: T(1..N1, 1..N2, 1..N3, 1..N4).
+template <class T, int N1, int N2, int N3, int N4>
+class Table4 {
+ public:
+  T& operator()(int i, int j, int k, int l) { return data_[place(i, j, k, l)]; }
+  const T& operator()(int i, int j, int k, int l) const { return data_[place(i, j, k, l)]; }
+  void fill(const T& v) { data_.fill(v); }
+
+ private:
+  static std::size_t place(int i, int j, int k, int l) {
+    if (i < 1 || i > N1) table_range_failure("first subscript", i, N1);
+    if (j < 1 || j > N2) table_range_failure("second subscript", j, N2);
+    if (k < 1 || k > N3) table_range_failure("third subscript", k, N3);
+    if (l < 1 || l > N4) table_range_failure("fourth subscript", l, N4);
+    return static_cast<std::size_t>(i - 1) +
+           static_cast<std::size_t>(N1) *
+               (static_cast<std::size_t>(j - 1) +
+                static_cast<std::size_t>(N2) * (static_cast<std::size_t>(k - 1) +
+                                                static_cast<std::size_t>(N3) * static_cast<std::size_t>(l - 1)));
+  }
+  std::array<T, static_cast<std::size_t>(N1) * N2 * N3 * N4> data_{};
+};
+
 }  // namespace pave
