@@ -142,7 +142,7 @@ std::optional<std::string> render_picture(std::string_view picture, double value
     round_keep(x, lead + decimals);
     int exponent = x.digits.empty() ? 0 : x.point - lead;
     if (std::abs(exponent) > 99) return std::nullopt;
-    s = value < 0.0 && !x.digits.empty() ? "-" : " ";
+    s.assign(1, value < 0.0 && !x.digits.empty() ? '-' : ' ');
     for (int i = 0; i < lead; ++i) s += digit_at(x, i);
     s += '.';
     for (int i = 0; i < decimals; ++i) s += digit_at(x, lead + i);
@@ -151,7 +151,7 @@ std::optional<std::string> render_picture(std::string_view picture, double value
     return s + buf;
   }
   round_keep(x, x.point + decimals);
-  if (value < 0.0 && !x.digits.empty()) s = "-";
+  if (value < 0.0 && !x.digits.empty()) s.assign(1, '-');
   if (x.point <= 0) s += '0';
   for (int i = 0; i < x.point; ++i) s += digit_at(x, i);
   if (static_cast<int>(s.size()) > places) return std::nullopt;
