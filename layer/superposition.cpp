@@ -12,11 +12,13 @@ constexpr Real kOnAxis = 0.0001f;   // a wheel closer than this is centred on th
 constexpr Real kStep1 = 2.0943954f;  // the angle steps of the trigonometric roots
 constexpr Real kStep2 = 4.188791f;
 
-// -a^3 / 27 for the trigonometric solution, without overflowing single
-// precision for stresses in large units (a is a square of stresses).
-Real cube_over_27(Real a) {
-  if (std::fabs(a) < 1.0e12f) return -a * a * a / 27;
-  return static_cast<Real>(-static_cast<Dbl>(a) * a * a / 27);
+// sqrt(-a^3 / 27) for the trigonometric solution (a < 0). a is a square of
+// stresses, so a^3 leaves single precision for stresses of about 1E6 and
+// more; there the cube is formed in double precision and only its root,
+// a stress cubed, returns to single.
+Real cubic_scale(Real a) {
+  if (std::fabs(a) < 1.0e12f) return std::sqrt(-a * a * a / 27);
+  return static_cast<Real>(std::sqrt(-static_cast<Dbl>(a) * a * a / 27));
 }
 
 // One wheel's vertical, radial and tangential stresses added as the
@@ -90,7 +92,7 @@ void SUPPNT(LayerRun& s, int IPT, int LG, int NW, int NSTD) {
     const Real I2 = S2 * S3 + (S3 + S2) * S4 - S5 * S5 - S6 * S6 - S7 * S7;
     const Real I3 = 2 * S5 * S6 * S7 + S2 * S3 * S4 - S5 * S5 * S2 - S6 * S6 * S3 - S7 * S7 * S4;
     const Real a = (3 * I2 - I1 * I1) / 3;
-    const Real den = a < 0 ? std::sqrt(cube_over_27(a)) : Real(0);
+    const Real den = a < 0 ? cubic_scale(a) : Real(0);
     s.RES(1, I, 1) = S1;
     if (den > 0) {
       const Principal p = trigonometric_roots(I1, I2, I3, a, den);

@@ -25,27 +25,36 @@ using namespace pave::layer;
 // e1 = (120 - 0.25 * 30) / 1000 = 0.1125, e3 = (10 - 0.25 * 140) / 1000 =
 // -0.025; horizontally ex = 0.0125 along the radius and ey = -0.025 across
 // it, no horizontal shear: the minor horizontal strain is -0.025.
-void set_one_wheel_state(LayerRun& s, float c, float sn) {
+void set_one_wheel_state(LayerRun& s, float c, float sn, float unit = 1) {
   s.NZ = 1;
   s.LZ(1) = 1;
-  s.EL(1) = 1000;
+  s.EL(1) = 1000 * unit;
   s.PR(1) = 0.25f;
   s.RPW(1, 1, 1) = 3;
   s.CPW(1, 1, 1) = c;
   s.SPW(1, 1, 1) = sn;
   const float res[5] = {0.5f, 100, 40, 10, 40};
-  for (int K = 1; K <= 5; ++K) s.RES(1, 1, K) = res[K - 1];
+  s.RES(1, 1, 1) = res[0];
+  for (int K = 2; K <= 5; ++K) s.RES(1, 1, K) = res[K - 1] * unit;
 }
 
+// The same state whatever the direction of the point from the wheel, and in
+// units of stress 1E5 times smaller (pascals, say), where the cube of the
+// reduced coefficient of the cubic no longer fits single precision.
 TEST(Superposition, PrincipalStressesAndStrainsWorkedByHand) {
-  // The same state whatever the direction of the point from the wheel.
-  for (auto [c, sn] : {std::pair{1.0f, 0.0f}, std::pair{0.6f, 0.8f}, std::pair{-0.8f, 0.6f}}) {
-    auto s = new_run();
-    set_one_wheel_state(*s, c, sn);
-    SUPPNT(*s, 1, 1, 1, 9);
-    const double expected[9] = {0.5, 100, 120, 20, 10, 0.0875, 0.1125, -0.025, -0.025};
-    for (int K = 1; K <= 9; ++K) EXPECT_NEAR(s->RES(1, 1, K), expected[K - 1], 2e-5 * 120) << c << " K=" << K;
-  }
+  for (float unit : {1.0f, 1.0e5f})
+    for (auto [c, sn] : {std::pair{1.0f, 0.0f}, std::pair{0.6f, 0.8f}, std::pair{-0.8f, 0.6f}}) {
+      auto s = new_run();
+      set_one_wheel_state(*s, c, sn, unit);
+      std::feclearexcept(FE_ALL_EXCEPT);
+      SUPPNT(*s, 1, 1, 1, 9);
+      EXPECT_FALSE(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW));
+      const double expected[9] = {0.5, 100, 120, 20, 10, 0.0875, 0.1125, -0.025, -0.025};
+      for (int K = 1; K <= 9; ++K) {
+        const double scale = K >= 2 && K <= 5 ? unit : 1.0;
+        EXPECT_NEAR(s->RES(1, 1, K), expected[K - 1] * scale, 2e-5 * 120 * scale) << c << " " << unit << " K=" << K;
+      }
+    }
 }
 
 TEST(Superposition, CodeFiveLeavesTheStrainsAndCodeOneSumsOnlyDisplacements) {
