@@ -234,6 +234,9 @@ Ending TableEdit::commit_and_advance(Key key) {
     v = number_value(text);
     k_.EDITBUF(line, c) = v;
     scr_.show_cursor(false);
+    // The typed text is cleared first: a value shorter than it ("1" for
+    // "1/2") would otherwise leave typed characters beside it.
+    blank(CURROW, field_start(c) - 1, FLDW + 1);
     put(CURROW, field_start(c) - 1, free_format(v));
   }
   if (CURCOL >= LASTX) {

@@ -38,7 +38,7 @@ void Screen::locate(int row, int col) {
 
 void Screen::print(std::string_view text) {
   for (char c : text) {
-    if (row_ > kRows) return;
+    if (row_ > kRows) break;
     cells_[row_ - 1][col_ - 1] = Cell{static_cast<unsigned char>(c), colour_ % 16, colour_ >= 16};
     if (col_ < kCols) {
       ++col_;
