@@ -35,9 +35,10 @@ class RunTimeError : public std::runtime_error {
 };
 
 // The code of a failure caught by an error trap: an editor's own failures
-// carry theirs; a table subscript out of range, a bad item of a data file
-// and a lack of memory get the codes the run time gives them; anything else
-// is an internal error.
+// carry theirs; a table subscript out of range, a bad item of a data file,
+// a number typed beyond the range of a real (MathFailure) and a lack of
+// memory get the codes the run time gives them; anything else is an internal
+// error.
 int error_code(std::exception_ptr failure);
 
 }  // namespace pave::editkit

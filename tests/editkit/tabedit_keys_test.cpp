@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "editkit/run_time_error.hpp"
 #include "platform/io/stops.hpp"
 #include "session.hpp"
 
@@ -89,10 +90,17 @@ TEST(TableTyping, KeysThatAreNotTypingDoNothing) {
   EXPECT_EQ(s.cursor().col, 38);
 }
 
-TEST(TableTyping, ANumberBeyondTheRangeOfARealIsAnOverflowFailure) {
+TEST(TableTyping, ANumberBeyondTheRangeOfARealEndsInTheErrorBoxAsOverflow) {
   Session s;
   s.type("9E99{Enter}");
-  EXPECT_THROW(s.tabedit(1, 1, 1, 10, 7, 0), MathFailure);
+  std::exception_ptr failure;
+  try {
+    s.tabedit(1, 1, 1, 10, 7, 0);
+  } catch (...) {
+    failure = std::current_exception();
+  }
+  ASSERT_TRUE(failure);
+  EXPECT_EQ(editkit::error_code(failure), editkit::kOverflow);
   EXPECT_EQ(s.kit.FLDBUF[1], "");
 }
 
