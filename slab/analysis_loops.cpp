@@ -4,6 +4,8 @@
 
 #include "slab/damage.hpp"
 #include "slab/end_line.hpp"
+#include "slab/joint_forces.hpp"
+#include "slab/joint_springs.hpp"
 #include "slab/load_vector.hpp"
 #include "slab/node_stresses.hpp"
 #include "slab/pass_end.hpp"
@@ -46,20 +48,15 @@ void check_mode_zero_node(const SlabRun& s, RecordSink& console, RecordSink& io)
   }
 }
 
-// The parts of the analysis that later issues bring: the solid and layered
-// foundation and the joints between slabs. A problem that needs them is
-// stopped where the loops would call them, never analysed without them.
+// The part of the analysis that a later issue brings: the solid and layered
+// foundation. A problem that needs it is stopped where the loops would call
+// it, never analysed without it.
 void check_analysed(const SlabRun& s, RecordSink& console, RecordSink& io) {
   if (s.NFOUND != 0) {
     stop_with_end_line(console, console, io,
                        R"~(/ " THE SOLID AND LAYERED FOUNDATIONS (NFOUND =" I2 ") ARE NOT ANALYSED YET, SO)~"
                        R"~( COMPUTATION STOPS.")~",
                        s.NFOUND);
-  }
-  if (s.NSLAB != 1 && s.NJOINT != 0) {
-    stop_with_end_line(console, console, io,
-                       R"~(/ " JOINTS BETWEEN SLABS (NJOINT =" I3 ") ARE NOT ANALYSED YET, SO COMPUTATION STOPS.")~",
-                       s.NJOINT);
   }
 }
 
@@ -75,10 +72,11 @@ void liquid_springs(SlabRun& s, BandEngine& band) {
 // unless mode 1 solves each load group in one sweep.
 void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
   // The foundation stiffness of a solid or layered foundation (before the
-  // slab stiffness) and the joint springs (after the foundation) belong here.
+  // slab stiffness) belongs here.
   check_analysed(s, console, io);
   band.SLBSTF(s);
   liquid_springs(s, band);
+  if (s.NSLAB != 1) JNTSTF(s, band);
   if (s.MSOL != 1) {
     band.TRIANG(s);
     write(console, R"(/ " COMPLETE UPPER TRIANGULAR MATRIX")");
@@ -145,8 +143,7 @@ bool contact_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink
     }
     solve_load_group(s, band, console, io);
     if (s.ICHG == 1 && s.ICYC != s.NCYCLE) return false;
-    // Joint forces (NSLAB not 1) come with the joints; without joints there
-    // are none, and no slab side carries a moment across.
+    if (s.NSLAB != 1) JNTOUT(s, band.F(), io);
     // The solution back into node order.
     for (int k = 1; k <= s.NEQ; ++k) band.RLOAD()(k) = band.F()(k);
     for (int n = 1; n <= s.NNODE; ++n) {

@@ -3,8 +3,8 @@
 // generated: the storage plan, then the four nested loops of periods,
 // contact cycles, load groups and solution passes. Each pass builds the load
 // vector, solves the band and ends with the pass end; after the last pass of
-// a load group the nodal stresses and, with a damage analysis, the cracking
-// indices are listed. After the loops, the design life.
+// a load group the joint forces, the nodal stresses and, with a damage
+// analysis, the cracking indices are listed. After the loops, the design life.
 #include "platform/io/record_sink.hpp"
 #include "slab/equation_vector.hpp"
 #include "slab/state.hpp"
@@ -25,6 +25,9 @@ class BandEngine {
   virtual EquationVector& FPREV() = 0;
   // The diagonal coefficient of an equation (1 to NEQ) in the band.
   virtual Real& diagonal(int equation) = 0;
+  // The coefficient of an equation and the unknown column - 1 places after
+  // it (column 1 is the diagonal, at most NB).
+  virtual Real& entry(int equation, int column) = 0;
   virtual void SLBSTF(SlabRun& s) = 0;
   virtual void TRIANG(const SlabRun& s) = 0;
   virtual void BAKSUB(const SlabRun& s) = 0;

@@ -1,6 +1,35 @@
 #include "slab/load_vector.hpp"
 
+#include <cmath>
+
+#include "slab/joint_pairs.hpp"
+
 namespace pave::slab {
+
+void joint_transfer_forces(const SlabRun& s, EquationVector& F, const EquationVector& FPREV) {
+  auto band_entry = [&](int n, int k) -> Real& { return F(3 * (s.NRENUM(n) - 1) + k); };
+  auto previous = [&](int n, int k) { return FPREV(3 * (n - 1) + k); };
+  for (int J = 1; J <= joints_in_use(s); ++J) {
+    const JointLine line = joint_line(s, J);
+    for (int I = 1; I <= line.count; ++I) {
+      const int n[2] = {line.node(1, I), line.node(2, I)};
+      const Real dw = previous(n[0], 1) - previous(n[1], 1);
+      const Real unclosed = s.GDC(J) <= std::fabs(dw) ? sign_of(dw) * s.GDC(J) : dw;
+      const Real force = s.BARNO(1, I, J) * s.SPCON(1, J) * unclosed;
+      band_entry(n[0], 1) += force;
+      band_entry(n[1], 1) -= force;
+    }
+    for (int I = 1; I <= line.count; ++I) {
+      const int n1 = line.node(1, I), n2 = line.node(2, I);
+      if (coupling_in_band(s, n1, n2)) continue;
+      for (int k : {1, line.rotation}) {
+        const Real spring = s.BARNO(k, I, J) * s.SPCON(k, J);
+        band_entry(n1, k) += spring * previous(n2, k);
+        band_entry(n2, k) += spring * previous(n1, k);
+      }
+    }
+  }
+}
 
 bool curl_loaded(const SlabRun& s, int n) {
   return s.NTEMP != 0 || (s.NUDL(s.LG) == 0 && s.NCNF(s.LG) == 0) || s.CURL(n) > 0.0F;
@@ -20,8 +49,7 @@ void JNTLOD(SlabRun& s, EquationVector& F, EquationVector& FPREV, const Equation
       F(3 * (s.NRENUM(n) - 1) + 1) += s.CURL(n) * s.AREA(n) * s.SUBMOD(n) * fsaf;
     }
   }
-  // Joint transfer forces of solution mode 0 (the gap between dowel and
-  // concrete, spring couplings outside the band) come with the joint analysis.
+  if (s.MSOL == 0) joint_transfer_forces(s, F, FPREV);
 }
 
 }  // namespace pave::slab

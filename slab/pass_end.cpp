@@ -26,7 +26,12 @@ void CONVCK(SlabRun& s, const EquationVector& F, RecordSink& console, RecordSink
   if ((s.IPY == 1 && s.LG == 1) || s.NDAMA == 0) {
     write(io, R"(5X, "ITERATION NO. (IC) =", I3, " DIFFERENCE IN DEFLECTION (DF) =", F12.8)", s.IC, s.DF);
   }
-  if ((s.IC - 1) % 10 == 0 && s.IC != 1 && std::fabs(s.DF) >= std::fabs(s.DFPREV)) {
+  // Every tenth pass the difference must have shrunk since the check before.
+  // An iteration can also settle into a cycle that this test does not catch
+  // (a dowel gap that closes and opens in turn, ten passes a round): after
+  // 1000 passes it is stopped as not converging.
+  constexpr int kMaxPasses = 1000;
+  if ((s.IC - 1) % 10 == 0 && s.IC != 1 && (std::fabs(s.DF) >= std::fabs(s.DFPREV) || s.IC > kMaxPasses)) {
     data_error(io, console,
                R"(/ " DF=", F12.8, " ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.")",
                s.DF);

@@ -9,6 +9,7 @@
 #include "slab/band_engine.hpp"
 #include "slab/band_storage.hpp"
 #include "slab/end_line.hpp"
+#include "slab/joint_springs.hpp"
 #include "slab/mesh.hpp"
 #include "slab/read.hpp"
 #include "slab/read_checks.hpp"
@@ -93,8 +94,7 @@ void solve_problem(SlabRun& s, BandStorage& w, FieldReader& in, Console& console
   MESHGN(s, console, io);
   if (s.NSLAB != 1) INJNTS(s, in, console, io);
   if (s.NDAMA != 0) read_load_repetitions(s, in, io);
-  // The equivalent springs of the joints (EQSPRG) are prepared here once the
-  // joint analysis is built.
+  if (s.NSLAB != 1) EQSPRG(s, console, io);
 
   console.put(" COMPLETE ALL THE DATA INPUT");
 

@@ -139,6 +139,16 @@ struct SlabRun {
   Table2<Real, kMaxJointNodes, kMaxJoints> FAJ2;
   // ---- end of the storage plan and analysis block ----
 
+  // ---- Joints between slabs: equivalent springs and joint forces ----
+  // Deflection of a dowel at the joint face per unit shear force, for each
+  // dowel joint (set with the equivalent spring, read for the bearing
+  // stress).
+  Table1<Real, kMaxJoints> DOWFAC;
+  // Shear carried across each joint at each of its node pairs (the moment is
+  // FAJ2 above), kept until the joint forces of the next load group.
+  Table2<Real, kMaxJointNodes, kMaxJoints> FAJ1;
+  // ---- end of the joint block ----
+
   // Global coordinates (GLCORD): the symmetry code of the foundation terms,
   // 1 no axis of symmetry, 2 a Y axis only, 3 an X axis only, 4 both.
   int KSYM = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "slab/end_line.hpp"
+#include "slab/joint_pairs.hpp"
 
 namespace pave::slab {
 
@@ -13,22 +14,10 @@ constexpr const char* kStorageExceeded = R"(/ " STORAGE IS EXCEEDED, PLEASE REDU
 
 int first_node_of(const SlabRun& s, int slab) { return slab > 1 ? s.LASTNP(slab - 1) : 0; }
 
-// Calls visit(n1, n2) for every node pair of every joint, side 1 first.
-template <class Visit>
-void for_joint_pairs(const SlabRun& s, Visit visit) {
-  for (int j = 1; j <= s.NJOINT; ++j) {
-    const int s1 = s.JSLAB(1, j), s2 = s.JSLAB(2, j);
-    const bool along_y = s.JSIDE(j) <= 2;
-    const int count = along_y ? s.NY(s2) : s.NX(s2);
-    const int d1 = along_y ? 1 : s.NY(s1), d2 = along_y ? 1 : s.NY(s2);
-    for (int i = 1; i <= count; ++i) visit(s.ISNN(1, j) + (i - 1) * d1, s.ISNN(2, j) + (i - 1) * d2);
-  }
-}
-
 // The slab joined to `slab` across its side `side` by a joint along X, or 0.
 int stacked_neighbour(const SlabRun& s, int slab, int side) {
   const int j = s.JONO(side, slab);
-  if (j <= 0 || j > s.NJOINT || s.JSIDE(j) <= 2) return 0;
+  if (j <= 0 || j > joints_in_use(s) || s.JSIDE(j) <= 2) return 0;
   const int other = s.JSLAB(1, j) == slab ? s.JSLAB(2, j) : s.JSLAB(1, j);
   return other == slab ? 0 : other;
 }
@@ -64,7 +53,7 @@ bool interleavable(const SlabRun& s, std::vector<int>& stack) {
 
 bool joint_sides_in_order(const SlabRun& s) {
   bool ordered = true;
-  for_joint_pairs(s, [&](int n1, int n2) { ordered = ordered && s.NRENUM(n1) < s.NRENUM(n2); });
+  for_joint_pairs(s, [&](int, int, int n1, int n2) { ordered = ordered && s.NRENUM(n1) < s.NRENUM(n2); });
   return ordered;
 }
 
@@ -101,7 +90,7 @@ int column_rule(const SlabRun& s) {
 
 void band_order(SlabRun& s) {
   for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
-  if (s.NJOINT == 0) return;
+  if (joints_in_use(s) == 0) return;
   std::vector<bool> done(static_cast<std::size_t>(s.NSLAB) + 1, false);
   int place = 0;
   for (int slab = 1; slab <= s.NSLAB; ++slab) {
@@ -139,7 +128,7 @@ int band_span(const SlabRun& s, bool with_joints) {
     }
   }
   if (with_joints) {
-    for_joint_pairs(s, [&](int n1, int n2) {
+    for_joint_pairs(s, [&](int, int, int n1, int n2) {
       span = std::max(span, 3 * (std::abs(s.NRENUM(n2) - s.NRENUM(n1)) + 1));
     });
   }
@@ -151,7 +140,7 @@ void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io) {
   const int neq = 3 * nnode;
   for (int n = 1; n <= nnode; ++n) s.NRENUM(n) = n;
   s.MSOL = 1;
-  for (int j = 1; j <= s.NJOINT; ++j) {
+  for (int j = 1; j <= joints_in_use(s); ++j) {
     if (s.GDC(j) != 0.0F) {
       s.MSOL = 0;
       s.NBASE = 35000;

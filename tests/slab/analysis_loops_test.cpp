@@ -22,6 +22,7 @@ class SpringBand : public BandEngine {
   EquationVector& RLOAD() override { return rload_; }
   EquationVector& FPREV() override { return fprev_; }
   Real& diagonal(int equation) override { return diag_(equation); }
+  Real& entry(int equation, int column) override { return column == 1 ? diag_(equation) : coupling_; }
   void SLBSTF(SlabRun& s) override {
     ++builds;
     for (int i = 1; i <= s.NEQ; ++i) diag_(i) = 1.0F;
@@ -37,6 +38,7 @@ class SpringBand : public BandEngine {
     for (int i = 1; i <= s.NEQ; ++i) f_(i) = f_(i) / diag_(i);
   }
   EquationVector f_, rload_, fprev_, diag_;
+  Real coupling_ = 0.0F;  // the springs hold no couplings
 };
 
 // One slab, modulus 100 on areas of 25: a spring of 2500 beside the plate's 1.

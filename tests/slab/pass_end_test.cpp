@@ -166,4 +166,22 @@ TEST_F(FourNodes, IterationThatDoesNotConvergeStops) {
   EXPECT_EQ(console.lines, (std::vector<std::string>{"", stop}));
 }
 
+TEST_F(FourNodes, IterationStillGoingAfterAThousandPassesStops) {
+  s->MSOL = 0;
+  s->NNCK = 1;
+  s->NDAMA = 1;  // not the first period: no iteration line
+  s->IPY = 2;
+  s->IC = 991;
+  s->DF = -0.06F;
+  s->FNNCK = 0.15F;  // DF = -0.05, shrinking
+  CONVCK(*s, F, console, io);
+  EXPECT_EQ(s->IPASS, 1);
+  s->IC = 1001;
+  s->DF = -0.06F;
+  s->FNNCK = 0.15F;
+  EXPECT_THROW(CONVCK(*s, F, console, io), pave::DataErrorStop);
+  EXPECT_EQ(console.lines, (std::vector<std::string>{"", " DF=  -.05000000 ITERATION DOES NOT CONVERGE TO THE DESIRED"
+                                                         " ACCURACY, SO COMPUTATION IS STOPPED."}));
+}
+
 }  // namespace

@@ -165,4 +165,26 @@ TEST(StoragePlan, TruncatedBandNarrowerThanAnElementStops) {
   EXPECT_EQ(io.lines, kExceeded);
 }
 
+// A single slab reads no joint records: the joint data it holds (here the
+// stacked joint and the dowel gap that a problem before it left) take no part
+// in the band order, the band width or the solution mode.
+TEST(StoragePlan, SingleSlabLeavesTheJointDataOfTheProblemBefore) {
+  auto s = slabs({{5, 5}});
+  s->NJOINT = 1;
+  s->JONO(4, 1) = 1;
+  s->JSLAB(1, 1) = 1;
+  s->JSLAB(2, 1) = 2;
+  s->JSIDE(1) = 3;
+  s->NX(2) = s->NY(2) = 5;
+  s->LASTNP(2) = 50;
+  s->ISNN(1, 1) = 5;
+  s->ISNN(2, 1) = 26;
+  s->GDC(1) = 0.01F;
+  Lines console, io;
+  storage_plan(*s, console, io);
+  EXPECT_EQ(s->MSOL, 1);
+  EXPECT_EQ(s->NB, 21);
+  for (int n = 1; n <= 25; ++n) EXPECT_EQ(s->NRENUM(n), n);
+}
+
 }  // namespace
