@@ -1,0 +1,156 @@
+// Benchmarks of torvanix on a liquid foundation: whole runs of the program
+// (data file read, mesh, analysis and listing, written to /dev/null), on the
+// largest problems the limits allow:
+//   Largest420: 420 nodes in three slabs of 10, 9 and 9 by 15 nodes (350
+//     elements, the largest band that fits: NB = 51, mode 1), a load on the
+//     first slab, slab weight and curling with up to five contact cycles;
+//   Damage12x24/NY: 12 periods and 24 load groups with the fatigue damage at
+//     three printout nodes, 420 nodes in slabs of NY = 6 (five of 14 x 6: NB
+//     = 24, mode 2, one reduction a period and a substitution a group) or of
+//     NY = 7 (four of 15 x 7: NB = 27 reaches NLIM = 27, mode 0, each group
+//     iterated).
+// Run from a Release build: build/rel/liquid_gbench
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/io/console.hpp"
+#include "platform/io/stops.hpp"
+#include "slab/slbdrv.hpp"
+
+namespace {
+
+// Fixed fields of the slab data file.
+std::string ints(const std::vector<int>& v) {
+  std::string s;
+  char b[16];
+  for (int x : v) {
+    std::snprintf(b, sizeof b, "%5d", x);
+    s += b;
+  }
+  return s;
+}
+std::string reals(const std::vector<double>& v) {
+  std::string s;
+  char b[32];
+  for (double x : v) {
+    std::snprintf(b, sizeof b, "%10.5f", x);
+    s += b;
+  }
+  return s;
+}
+std::string exps(const std::vector<double>& v) {
+  std::string s;
+  char b[32];
+  for (double x : v) {
+    std::snprintf(b, sizeof b, "%10.3E", x);
+    s += b;
+  }
+  return s;
+}
+
+struct Layout {
+  std::vector<int> nx;  // nodes along X of each slab
+  int ny = 0;           // nodes along Y of every slab
+};
+
+// A record that is a list: `per_line` fields a line, the tag after the last.
+void list(std::string& out, const std::vector<std::string>& fields, std::size_t per_line, int tag) {
+  for (std::size_t k = 0; k < fields.size(); ++k) {
+    out += fields[k];
+    if (k + 1 == fields.size()) out += " (" + std::to_string(tag) + ")\r\n";
+    else if ((k + 1) % per_line == 0) out += "\r\n";
+  }
+}
+
+// One problem on k = 100 pci: slabs side by side, 24 in grid spacing, not
+// joined; NLG load groups of one 10 x 10 in load each, moved along the
+// first slab; with a damage analysis (NDAMA = 2) over NPY periods, three
+// printout nodes, else every node printed.
+std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
+  const int nslab = static_cast<int>(l.nx.size());
+  std::string d = ints({1}) + " (1)\r\n";
+  std::string title = "BENCHMARK: " + std::to_string(nslab) + " SLABS, " + std::to_string(npy) + " PERIODS, " +
+                      std::to_string(nlg) + " LOAD GROUPS";
+  title.resize(80, ' ');
+  d += title + " (2)\r\n";
+  d += ints({0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
+  d += ints({nslab, 0}) + " (4)\r\n";
+  for (int nx : l.nx) d += ints({nx, l.ny, 0, 0, 0, 0}) + " (5)\r\n";
+  d += ints({1, 1, 0, 0, damage ? 3 : 0, 0, 0, curl ? 1 : 0, curl ? 1 : 0, curl ? 5 : 1, 0, 0, 0, 0, 0}) + " (6)\r\n";
+  d += reals({curl ? 15.0 : 0.0, 0.0868, 0, 650, 0}) + exps({5.5e-6}) + reals({0.001, 10}) + " (7)\r\n";
+  d += reals({7.0, 0, 17.61, 0}) + " (8)\r\n";
+  for (int nx : l.nx) {
+    std::vector<std::string> f;
+    for (int i = 0; i < nx; ++i) f.push_back(reals({24.0 * i}));
+    for (int j = 0; j < l.ny; ++j) f.push_back(reals({24.0 * j}));
+    list(d, f, 8, 9);
+  }
+  d += reals({8, 0.15}) + exps({4.0e6}) + " (10)\r\n";
+  list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), ints({1})), 16, 12);
+  list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), ints({0})), 16, 13);
+  const double width = 24.0 * (l.nx[0] - 1);
+  for (int lg = 1; lg <= nlg; ++lg) {
+    const double x = 5 + (width - 20) * (lg - 1) / std::max(1, nlg - 1);
+    d += ints({1}) + reals({x, x + 10, 67, 77, 90}) + " (15)\r\n";
+  }
+  if (damage) d += ints({1, l.ny / 2 + 1, l.ny + 1}) + " (18)\r\n";
+  list(d, std::vector<std::string>(static_cast<std::size_t>(npy), reals({1.0})), 8, 22);
+  d += ints({0}) + reals({100}) + " (24)\r\n";
+  if (nslab > 1) d += exps({2.9e7}) + reals({0.3}) + " (34)\r\n";
+  if (damage) {
+    for (int p = 1; p <= npy; ++p) list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), exps({1.0e4})), 8, 37);
+  }
+  return d;
+}
+
+// Runs torvanix on the problem as many times as the benchmark asks, in a
+// directory of its own (the program takes a name of at most 14 characters).
+void run(benchmark::State& state, const std::string& data) {
+  const auto dir = std::filesystem::temp_directory_path() / ("liquid_gbench_" + std::to_string(::getpid()));
+  const auto previous = std::filesystem::current_path();
+  std::filesystem::create_directories(dir);
+  std::filesystem::current_path(dir);
+  std::ofstream("bench.dat", std::ios::binary) << data;
+  long lines = 0;
+  for (auto _ : state) {
+    std::istringstream in("bench.dat\n");
+    std::ostringstream out, err;
+    pave::Console console(in, out, err);
+    try {
+      pave::slab::SLBDRV(console, {}, "/dev/null");
+    } catch (const std::exception& e) {
+      state.SkipWithError(e.what());
+      break;
+    }
+    const std::string text = out.str();
+    if (text.find("YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT") == std::string::npos) {
+      state.SkipWithError("the run did not reach its end line");
+      break;
+    }
+    lines = static_cast<long>(std::count(text.begin(), text.end(), '\n'));
+  }
+  state.counters["console_lines"] = static_cast<double>(lines);
+  std::filesystem::current_path(previous);
+  std::filesystem::remove_all(dir);
+}
+
+void Largest420(benchmark::State& state) { run(state, problem(Layout{{10, 9, 9}, 15}, 1, 1, false, true)); }
+void Damage12x24(benchmark::State& state) {
+  const Layout layout = state.range(0) == 6 ? Layout{{14, 14, 14, 14, 14}, 6} : Layout{{15, 15, 15, 15}, 7};
+  run(state, problem(layout, 12, 24, true, false));
+}
+
+BENCHMARK(Largest420)->Unit(benchmark::kMillisecond);
+BENCHMARK(Damage12x24)->ArgName("NY")->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
