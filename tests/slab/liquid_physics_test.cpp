@@ -7,7 +7,6 @@
 #include <numeric>
 #include <string>
 
-#if __has_include("slab/plate_stiffness.hpp") && __has_include("slab/band_solver.hpp")
 #include "liquid_test_support.hpp"
 #include "slab/analysis_loops.hpp"
 #include "slab/band_engine.hpp"
@@ -214,4 +213,3 @@ TEST(LiquidPhysics, UniformLoadOverTheWholeSlab) {
 }
 
 }  // namespace
-#endif  // the plate stiffness and the band solvers

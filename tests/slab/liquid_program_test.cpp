@@ -238,6 +238,34 @@ TEST(LossOfContact, CurlingWithWeightAndACornerLoad) {
 }
 
 
+// The same slab with NCYCLE = 2 (MDPO = 0): cycle 2 still changes the
+// contact (6 and 8 lift, as worked out above), but no cycle is left, so the
+// load group ends there: its sums, no gap table and no deflections (the
+// contact changed), then the pressures and stresses of the cycle-2
+// solution, whose springs were those of 1, 2, 4, 5, 6 and 8 (3, 7 and 9 at
+// 0), and the update that left 6 and 8 out of contact for what follows.
+TEST(LossOfContact, LastCycleWithAChangingContactListsNoDeflections) {
+  Problem p = slab(even(144, 3), even(144, 3));
+  p.ntemp = 1;
+  p.nwt = 1;
+  p.rec7[0] = 20;
+  p.ncycle = 2;
+  p.nudl = {1};
+  p.areas = {{LoadedArea{1, 0, 10, 0, 10, 90}}};
+  RunResult r = run(p);
+  int cycles = 0;
+  for (const std::string& l : r.listing) cycles += l.rfind("     PERIOD  1  LOAD GROUP  1  AND CYCLE NO.", 0) == 0;
+  EXPECT_EQ(cycles, 2);
+  EXPECT_EQ(find_heading(r.listing, kGapHeading), r.listing.size());
+  EXPECT_EQ(find_heading(r.listing, kDeflectionHeading), r.listing.size());
+  const auto pressure = pair_table(r.listing, find_heading(r.listing, kPressureHeading), 5, 15);
+  for (int n : {3, 7, 9}) EXPECT_EQ(pressure.at(n), 0.0) << n;
+  for (int n : {1, 2, 4, 5}) EXPECT_GT(pressure.at(n), 0.0) << n;
+  // 6 and 8 were still on their springs, which pulled them down to their curl.
+  for (int n : {6, 8}) EXPECT_LT(pressure.at(n), 0.0) << n;
+  EXPECT_LT(find_heading(r.listing, kStressHeading), r.listing.size());
+}
+
 // Curling with slab weight and two load groups in one contact cycle
 // (NCYCLE = 1): the contact update of load group 1 lifts corners, but the
 // band of the cycle keeps the springs of the contact it was built with, so
