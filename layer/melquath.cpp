@@ -95,6 +95,9 @@ void MELQUATH(Console& console, const std::vector<std::string>& args, const std:
   write(io, R"(/ 5X "NUMBER OF PROBLEMS TO BE SOLVED =" I5)", s.NPROB);
   const PassSteps steps{analyse_load_group, damage_steps};
   for (s.IPROB = 1; s.IPROB <= s.NPROB; ++s.IPROB) problem_steps(s, in, console, io, steps);
+  // Closed here, so that lines the disk did not take are reported as a
+  // failure instead of the end line.
+  io.close();
   write(console, R"(/ / " YOUR COMPLETE OUTPUT IS STORED IN FILE MELQA.TXT")");
 }
 
