@@ -2,8 +2,12 @@
 
 #include <cmath>
 
+#include "slab/band_storage.hpp"
 #include "slab/damage.hpp"
 #include "slab/end_line.hpp"
+#include "slab/foundation_load.hpp"
+#include "slab/foundation_pass_end.hpp"
+#include "slab/foundation_stiffness.hpp"
 #include "slab/joint_forces.hpp"
 #include "slab/joint_springs.hpp"
 #include "slab/load_vector.hpp"
@@ -48,18 +52,6 @@ void check_mode_zero_node(const SlabRun& s, RecordSink& console, RecordSink& io)
   }
 }
 
-// The part of the analysis that a later issue brings: the solid and layered
-// foundation. A problem that needs it is stopped where the loops would call
-// it, never analysed without it.
-void check_analysed(const SlabRun& s, RecordSink& console, RecordSink& io) {
-  if (s.NFOUND != 0) {
-    stop_with_end_line(console, console, io,
-                       R"~(/ " THE SOLID AND LAYERED FOUNDATIONS (NFOUND =" I2 ") ARE NOT ANALYSED YET, SO)~"
-                       R"~( COMPUTATION STOPS.")~",
-                       s.NFOUND);
-  }
-}
-
 // The foundation springs of the nodes in contact on their deflections.
 void liquid_springs(SlabRun& s, BandEngine& band) {
   const Real fsaf = s.FSAF(s.IPY);
@@ -68,14 +60,36 @@ void liquid_springs(SlabRun& s, BandEngine& band) {
   }
 }
 
+// ---- Solid and layered foundation ----
+BandStorage& foundation_storage(BandEngine& band) {
+  BandStorage* w = band.storage();
+  if (w == nullptr) throw RangeFailure("the band engine holds no foundation matrices");
+  return *w;
+}
+
+// The couplings of the deflections of the nodes in contact through the
+// foundation stiffness, as far as the band reaches.
+void foundation_couplings(SlabRun& s, BandStorage& w) {
+  for (int n = 1; n <= s.NNODE; ++n) {
+    if (s.NC(n) != 0) continue;
+    for (int k = 1; k <= s.NB; k += 3) {
+      const int m = n + (k - 1) / 3;
+      if (m <= s.NNODE && s.NC(m) == 0) w.BAND(3 * (n - 1) + 1, k) += w.PACK1(n, m);
+    }
+  }
+}
+// ---- end of the solid and layered foundation ----
+
 // The band, the foundation and the joints of a contact cycle, reduced once
 // unless mode 1 solves each load group in one sweep.
 void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
-  // The foundation stiffness of a solid or layered foundation (before the
-  // slab stiffness) belongs here.
-  check_analysed(s, console, io);
+  if (s.NFOUND != 0) {
+    FNDSTF(s, foundation_storage(band), console, io);
+    write(console, R"(/ " COMPLETE STIFFNESS MATRIX OF FOUNDATION")");
+  }
   band.SLBSTF(s);
-  liquid_springs(s, band);
+  if (s.NFOUND == 0) liquid_springs(s, band);
+  else foundation_couplings(s, foundation_storage(band));
   if (s.NSLAB != 1) JNTSTF(s, band);
   if (s.MSOL != 1) {
     band.TRIANG(s);
@@ -87,7 +101,8 @@ void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& 
 // further pass.
 void solve_load_group(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
   for (;;) {
-    JNTLOD(s, band.F(), band.FPREV(), band.RLOAD());
+    if (s.NFOUND == 0) JNTLOD(s, band.F(), band.FPREV(), band.RLOAD());
+    else JNTLSL(s, band.F(), band.FPREV(), band.RLOAD(), foundation_storage(band).PACK1);
     if (s.MSOL == 1) {
       band.BANSOL(s);
     } else {
@@ -108,7 +123,12 @@ void solve_load_group(SlabRun& s, BandEngine& band, RecordSink& console, RecordS
         continue;
       }
     }
-    CONTCK(s, band.F(), band.RLOAD(), console, io);
+    if (s.NFOUND == 0) {
+      CONTCK(s, band.F(), band.RLOAD(), console, io);
+    } else {
+      const BandStorage& w = foundation_storage(band);
+      CONTSL(s, band.F(), band.RLOAD(), w.PACK1, w.PACK2, console, io);
+    }
     if (s.IPASS != 1) return;
     s.IC += 1;
   }
@@ -144,10 +164,13 @@ bool contact_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink
     solve_load_group(s, band, console, io);
     if (s.ICHG == 1 && s.ICYC != s.NCYCLE) return false;
     if (s.NSLAB != 1) JNTOUT(s, band.F(), io);
-    // The solution back into node order.
-    for (int k = 1; k <= s.NEQ; ++k) band.RLOAD()(k) = band.F()(k);
-    for (int n = 1; n <= s.NNODE; ++n) {
-      for (int i = 1; i <= 3; ++i) band.F()(3 * (n - 1) + i) = band.RLOAD()(3 * (s.NRENUM(n) - 1) + i);
+    // The solution back into node order (on a solid or layered foundation
+    // band order is node order).
+    if (s.NFOUND == 0) {
+      for (int k = 1; k <= s.NEQ; ++k) band.RLOAD()(k) = band.F()(k);
+      for (int n = 1; n <= s.NNODE; ++n) {
+        for (int i = 1; i <= 3; ++i) band.F()(3 * (n - 1) + i) = band.RLOAD()(3 * (s.NRENUM(n) - 1) + i);
+      }
     }
     NODSTR(s, band.F(), io);
     if (s.NDAMA != 0) cracking_indices(s, io);

@@ -11,6 +11,8 @@
 
 namespace pave::slab {
 
+struct BandStorage;
+
 // The band of the stiffness equations and the routines that build and solve
 // it, as the loops drive them: SLBSTF clears and rebuilds the slab stiffness
 // (and AREA, and adds the slab weight to FLOAD once per problem); TRIANG
@@ -32,6 +34,9 @@ class BandEngine {
   virtual void TRIANG(const SlabRun& s) = 0;
   virtual void BAKSUB(const SlabRun& s) = 0;
   virtual void BANSOL(const SlabRun& s) = 0;
+  // The run's band storage with the packed foundation matrices, which a
+  // solid or layered foundation needs; an engine without it has none.
+  virtual BandStorage* storage() { return nullptr; }
 };
 
 // Step 16 of the problem sequence: the checks the loops need, the storage

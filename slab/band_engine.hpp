@@ -19,6 +19,7 @@ class StorageBandEngine : public BandEngine {
   void TRIANG(const SlabRun& s) override;
   void BAKSUB(const SlabRun& s) override;
   void BANSOL(const SlabRun& s) override;
+  BandStorage* storage() override { return &w_; }
 
  private:
   BandStorage& w_;

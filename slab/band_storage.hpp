@@ -94,6 +94,13 @@ struct BandStorage {
   // The solution, load vector and previous solution of the current load
   // group, and the scratch row of BANSOL.
   Table1<Real, kMaxEquations> F, RLOAD, FPREV, BROW;
+  // Scratch of the foundation matrices: the flexibility term of each element
+  // while the flexibility matrix is built; the unscaled multipliers of the
+  // elimination, the column being solved and the inverse being built while
+  // the matrix of the nodes in contact is inverted.
+  Table1<Real, kMaxElements> ELFLEX;
+  PackedMatrix MULT, INVERSE;
+  Table1<Real, kMaxNodes> COLUMN;
 };
 
 }  // namespace pave::slab

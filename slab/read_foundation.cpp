@@ -48,6 +48,11 @@ void INLAYR(SlabRun& s, FieldReader& in, RecordSink& console, RecordSink& io) {
   in.read("8F10.5", prbf);
   write(io, R"~(/ 5X "POISSON RATIOS OF LAYERS (PRBF) ARE :" 6F10.5)~",
         each(1, s.NL, [&](int i) { return s.PRBF(i); }));
+  // The influence curve needs at least one layer of finite thickness.
+  if (s.NL < 2)
+    reject(console, io,
+           "THE NUMBER OF LAYERS IN THE FOUNDATION (NL) IS " + std::to_string(s.NL) +
+               " WHICH IS LESS THAN 2, SO COMPUTATION STOPS.");
 }
 
 }  // namespace pave::slab

@@ -9,6 +9,7 @@
 #include "slab/band_engine.hpp"
 #include "slab/band_storage.hpp"
 #include "slab/end_line.hpp"
+#include "slab/flexibility.hpp"
 #include "slab/joint_springs.hpp"
 #include "slab/mesh.hpp"
 #include "slab/read.hpp"
@@ -107,8 +108,7 @@ void solve_problem(SlabRun& s, BandStorage& w, FieldReader& in, Console& console
                        R"~(/ " THE TOTAL NUMBER OF ELEMENTS IS" I4 / " WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS.")~",
                        s.LASTEN(s.NSLAB));
 
-  // The flexibility matrix of a solid or layered foundation (step 15) comes
-  // with the analysis of those foundations; the loops stop such a problem.
+  if (s.NFOUND != 0) foundation_flexibility(s, w, console, io);
   StorageBandEngine engine(w);
   analysis_loops(s, engine, console, io);
   design_life_step(s, console, io);

@@ -152,6 +152,21 @@ struct SlabRun {
   // Global coordinates (GLCORD): the symmetry code of the foundation terms,
   // 1 no axis of symmetry, 2 a Y axis only, 3 an X axis only, 4 both.
   int KSYM = 0;
+
+  // ---- Solid and layered foundation ----
+  // Points where four or three slabs meet, each with its nodes (the first
+  // node carries the point's foundation), and the type of every node: 1
+  // ordinary; 2 the first node of a pair across a joint; 3 or 4 the first
+  // node of a three- or four-slab point; 0 any other node of a pair or point.
+  // NPOP: the other node of a pair, the first node of a point, else 0.
+  int NTSM = 0, NTSM3 = 0;
+  Table2<int, 4, 4> NPSM;
+  Table2<int, 3, 8> NPSM3;
+  Table1<int, kMaxNodes> NDTY, NPOP;
+  // The influence curve of a layered foundation: WINF(i) / E(1) is the
+  // surface deflection at distance RADII(i) from a unit point load.
+  Table1<Real, 21> RADII, WINF;
+  // ---- end of the solid and layered foundation block ----
 };
 
 }  // namespace pave::slab

@@ -86,7 +86,31 @@ int column_rule(const SlabRun& s) {
   return std::max(nb, 3 * (height + 2));
 }
 
+// The band of a solid or layered foundation: the whole matrix when it fits
+// beside the packed matrices, else shared and truncated.
+void foundation_band(SlabRun& s) {
+  s.NB = 3 * s.NNODE;
+  if (s.NLG > 1) {
+    share_room(s, s.IPACK1);
+    return;
+  }
+  s.NLIM = s.IPACK1 / (3 * s.NNODE);
+  if (2 * s.NB >= s.NLIM) share_room(s, s.IPACK1);
+  else s.NBASE = s.NB * s.NB;
+}
+
 }  // namespace
+
+void check_foundation_storage(SlabRun& s, RecordSink& console, RecordSink& io) {
+  for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
+  bool fits = s.IPACK1 > 0;
+  if (fits) {
+    s.MSOL = 1;  // the storage plan sets the mode again
+    foundation_band(s);
+    fits = s.NB >= band_span(s, s.NSLAB != 1);  // one slab has no joints, whatever NJOINT says
+  }
+  if (!fits) stop_with_end_line(console, console, io, kStorageExceeded);
+}
 
 void band_order(SlabRun& s) {
   for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
@@ -149,17 +173,7 @@ void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io) {
   }
 
   if (s.NFOUND >= 1) {
-    s.NB = neq;
-    if (s.NLG > 1) {
-      share_room(s, s.IPACK1);
-    } else {
-      s.NLIM = s.IPACK1 / (3 * nnode);
-      if (2 * s.NB >= s.NLIM) {
-        share_room(s, s.IPACK1);
-      } else {
-        s.NBASE = s.NB * s.NB;
-      }
-    }
+    foundation_band(s);
   } else {
     band_order(s);
     // The column rule, widened where a layout it does not fit needs more.

@@ -13,6 +13,13 @@ namespace pave::slab {
 
 void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io);
 
+// On a solid or layered foundation, before anything of the foundation is
+// built: the stop " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES"
+// with the end line when the two packed matrices would start before the work
+// area (IPACK1 <= 0), or the band that the plan would truncate is narrower
+// than an element or a joint needs.
+void check_foundation_storage(SlabRun& s, RecordSink& console, RecordSink& io);
+
 // The band order of the nodes on a liquid foundation. The nodes of a stack of
 // slabs joined along X (same NX, slab numbers rising along the stack) are
 // numbered column by column through the whole stack, so that the rows on

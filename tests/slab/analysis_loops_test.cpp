@@ -194,12 +194,6 @@ TEST(AnalysisLoops, DataTheLoopsCannotAnalyseStop) {
       {"no contact cycle", [](SlabRun& s) { s.NCYCLE = 0; },
        " THE MAXIMUM NUMBER OF CONTACT CYCLES (NCYCLE) IS    0"},
       {"printout node outside", [](SlabRun& s) { s.NP(1) = 10; }, " THE NODE FOR STRESS PRINTOUT (NP) IS   10"},
-      {"solid foundation",
-       [](SlabRun& s) {
-         s.NFOUND = 1;
-         s.IPACK1 = 70000 - 2 * 45;
-       },
-       " THE SOLID AND LAYERED FOUNDATIONS (NFOUND = 1) ARE NOT ANALYSED YET, SO COMPUTATION STOPS."},
   };
   for (const Case& c : cases) {
     auto s = problem(3, 3);

@@ -166,7 +166,9 @@ const std::vector<Case>& cases() {
        .console_tail = std::vector<std::string>{"COMPLETE ALL THE DATA INPUT", "", "THE TOTAL NUMBER OF ELEMENTS IS 364",
                                                 "WHICH IS GREATER THAN THE LIMIT OF 360, SO COMPUTATION STOPS."} +
                        kEndAndStop},
-      {.name = "OneFoundationLayerStillTakesTheThicknessLine",
+      // One layer has no thickness for the influence curve: the records are
+      // read and echoed, then the foundation is rejected.
+      {.name = "OneFoundationLayerTakesTheThicknessLineAndIsRejected",
        .data =
            [] {
              Problem p = layered();
@@ -176,10 +178,13 @@ const std::vector<Case>& cases() {
              p.prbf = {0.35};
              return data_file({p});
            },
-       .status = 0,
+       .status = 2,
        .listing_blocks = {{"", "     THICKNESSES OF LAYERS (TH) ARE                   :", "",
                            "     YOUNG MODULUS OF LAYERS ARE (E)     :  .300E+05", "",
-                           "     POISSON RATIOS OF LAYERS (PRBF) ARE :    .35000"}}},
+                           "     POISSON RATIOS OF LAYERS (PRBF) ARE :    .35000"}},
+       .listing_tail = {"", " THE NUMBER OF LAYERS IN THE FOUNDATION (NL) IS 1 WHICH IS LESS THAN 2, SO COMPUTATION STOPS."},
+       .console_tail = {"", "THE NUMBER OF LAYERS IN THE FOUNDATION (NL) IS 1 WHICH IS LESS THAN 2, SO COMPUTATION STOPS.",
+                        "Stop - Program terminated."}},
       {.name = "OneFoundationLayerWithoutTheThicknessLineShiftsTheRest",
        .data =
            [] {

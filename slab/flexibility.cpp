@@ -1,0 +1,330 @@
+#include "slab/flexibility.hpp"
+
+#include <array>
+#include <cmath>
+
+#include "slab/coordinates.hpp"
+#include "slab/influence_curve.hpp"
+#include "slab/storage_plan.hpp"
+
+namespace pave::slab {
+
+namespace {
+
+constexpr Real kPi = 3.1415929F;
+// The five-point Gauss rule of the element terms.
+constexpr std::array<Real, 5> kX{-0.90618F, -0.53847F, 0.0F, 0.53847F, 0.90618F};
+constexpr std::array<Real, 5> kW{0.23693F, 0.47863F, 0.56889F, 0.47863F, 0.23693F};
+// The diagonal of a node whose foundation point another node carries.
+constexpr Real kNoPoint = 1.0E20F;
+
+int node_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTNP(slab - 1) : 0; }
+int element_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTEN(slab - 1) : 0; }
+
+// ---- Step 1: the points where three or four slabs meet ----
+
+void add_three(SlabRun& s, RecordSink& console, RecordSink& io, int a, int b, int c) {
+  if (s.NTSM3 == 8)
+    data_error(console, io,
+               R"~(/ " MORE THAN 8 POINTS WHERE THREE SLABS MEET (NTSM3), SO COMPUTATION STOPS.")~");
+  s.NTSM3 += 1;
+  s.NPSM3(1, s.NTSM3) = a;
+  s.NPSM3(2, s.NTSM3) = b;
+  s.NPSM3(3, s.NTSM3) = c;
+}
+
+void add_four(SlabRun& s, RecordSink& console, RecordSink& io, int a, int b, int c, int d) {
+  if (s.NTSM == 4)
+    data_error(console, io, R"~(/ " MORE THAN 4 POINTS WHERE FOUR SLABS MEET (NTSM), SO COMPUTATION STOPS.")~");
+  s.NTSM += 1;
+  s.NPSM(1, s.NTSM) = a;
+  s.NPSM(2, s.NTSM) = b;
+  s.NPSM(3, s.NTSM) = c;
+  s.NPSM(4, s.NTSM) = d;
+}
+
+// One pair of joints J1 < J2 of which exactly one runs along Y: the first
+// node equality that holds decides the pair; a failed side condition then
+// ends it without a point.
+void meeting_point(SlabRun& s, RecordSink& console, RecordSink& io, int J1, int J2) {
+  const bool along_y = s.JSIDE(J1) <= 2;
+  const int S1 = s.JSLAB(1, J1), S2 = s.JSLAB(2, J1);
+  if (s.ISNN(2, J1) == s.ISNN(2, J2)) {
+    const int JB = along_y ? s.JONO(3, S1) : s.JONO(1, S1);
+    if (JB != 0) {
+      const int b = along_y ? s.ISNN(1, J1) : s.ISNN(1, J2);
+      const int c = along_y ? s.ISNN(1, J2) : s.ISNN(1, J1);
+      add_four(s, console, io, s.LFNN(1, JB), b, c, s.ISNN(2, J1));
+    } else if (along_y) {
+      add_three(s, console, io, s.ISNN(1, J1), s.ISNN(1, J2), s.ISNN(2, J1));
+    } else {
+      add_three(s, console, io, s.ISNN(1, J2), s.ISNN(1, J1), s.ISNN(2, J1));
+    }
+  } else if (s.LFNN(1, J1) == s.LFNN(1, J2)) {
+    const bool free = along_y ? (s.JSIDE(J1) == 2 || s.JONO(4, S2) == 0) : s.JONO(2, S2) == 0;
+    if (!free) return;
+    if (along_y) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J2), s.LFNN(2, J1));
+    else add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.LFNN(2, J2));
+  } else if (along_y) {
+    if (s.ISNN(1, J2) == s.LFNN(2, J1)) {
+      if (s.JONO(4, S1) == 0) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.ISNN(2, J2));
+    } else if (s.ISNN(1, J1) == s.LFNN(2, J2)) {
+      if (s.JONO(3, S2) == 0) add_three(s, console, io, s.LFNN(1, J2), s.LFNN(2, J2), s.ISNN(2, J1));
+    }
+  } else {
+    if (s.ISNN(1, J1) == s.LFNN(2, J2)) {
+      if (s.JONO(1, S2) == 0) add_three(s, console, io, s.LFNN(1, J2), s.LFNN(2, J2), s.ISNN(2, J1));
+    } else if (s.LFNN(2, J1) == s.ISNN(1, J2)) {
+      if (s.JONO(2, S1) == 0) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.ISNN(2, J2));
+    }
+  }
+}
+
+void meeting_points(SlabRun& s, RecordSink& console, RecordSink& io) {
+  s.NTSM = 0;
+  s.NTSM3 = 0;
+  if (s.NSLAB == 1 || s.NJOINT < 2) return;
+  for (int J1 = 1; J1 <= s.NJOINT; ++J1)
+    for (int J2 = J1 + 1; J2 <= s.NJOINT; ++J2)
+      if ((s.JSIDE(J1) <= 2) != (s.JSIDE(J2) <= 2)) meeting_point(s, console, io, J1, J2);
+  if (s.MDPO == 0) return;
+  write(io, R"~(/ 5X, "NO. OF TIMES FOUR  SLABS MEET (NTSM)", I5)~", s.NTSM);
+  for (int p = 1; p <= s.NTSM; ++p)
+    write(io, R"~(/ 5X, "THE  NODAL  NUMBERS WHEN  FOUR SLABS MEET (NPSM) ARE:", 5X, 4I5)~",
+          each(1, 4, [&](int k) { return s.NPSM(k, p); }));
+  write(io, R"~(/ 5X, "NO. OF TIMES THREE SLABS MEET (NTSM3)", I3)~", s.NTSM3);
+  for (int p = 1; p <= s.NTSM3; ++p)
+    write(io, R"~(/ 5X, "THE  NODAL  NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:", 5X, 8I5)~",
+          each(1, 3, [&](int k) { return s.NPSM3(k, p); }));
+}
+
+// ---- Step 3: one term per element ----
+
+void element_terms(const SlabRun& s, BandStorage& w) {
+  Real A0 = 0.0F, B0 = 0.0F;
+  for (int slab = 1; slab <= s.NSLAB; ++slab) {
+    const int ny = s.NY(slab);
+    for (int NE = element_offset(s, slab) + 1; NE <= s.LASTEN(slab); ++NE) {
+      const int k = NE - element_offset(s, slab);
+      const int N1 = node_offset(s, slab) + k + (k - 1) / (ny - 1);
+      const Real A = (s.XO(N1 + ny) - s.XO(N1)) / 2.0F;
+      const Real B = (s.YO(N1 + 1) - s.YO(N1)) / 2.0F;
+      // An element of the size of the last one computed takes its term.
+      if (NE > 1 && std::fabs(A - A0) < 0.001F && std::fabs(B - B0) < 0.001F) {
+        w.ELFLEX(NE) = w.ELFLEX(NE - 1);
+        continue;
+      }
+      A0 = A;
+      B0 = B;
+      w.ELFLEX(NE) = s.NFOUND == 2 ? LYRFLA(A, B, s) : SOLFLA(A, B, s.PRS, s.YMS);
+    }
+  }
+}
+
+// ---- Step 4: the type of every node ----
+
+void node_types(SlabRun& s, RecordSink& console, RecordSink& io) {
+  for (int n = 1; n <= s.NNODE; ++n) {
+    s.NDTY(n) = 1;
+    s.NPOP(n) = 0;
+  }
+  if (s.NSLAB != 1) {
+    for (int j = 1; j <= s.NJOINT; ++j) {
+      const bool along_y = s.JSIDE(j) <= 2;
+      const int s1 = s.JSLAB(1, j), s2 = s.JSLAB(2, j);
+      const int nlen = along_y ? s.NY(s2) : s.NX(s2);
+      const int step1 = along_y ? 1 : s.NY(s1), step2 = along_y ? 1 : s.NY(s2);
+      for (int i = 1; i <= nlen; ++i) {
+        const int n1 = s.ISNN(1, j) + (i - 1) * step1, n2 = s.ISNN(2, j) + (i - 1) * step2;
+        s.NDTY(n1) = 2;
+        s.NDTY(n2) = 0;
+        s.NPOP(n1) = n2;
+        s.NPOP(n2) = n1;
+      }
+    }
+    // A node may belong to one meeting point only, or the groups of the
+    // foundation stiffness would overlap.
+    Table1<int, kMaxNodes> points;
+    auto claim = [&](int n) {
+      if (points(n) != 0)
+        data_error(console, io,
+                   R"~(/ " NODE" I5 " IS A NODE OF MORE THAN ONE POINT WHERE SLABS MEET, SO COMPUTATION STOPS.")~",
+                   n);
+      points(n) = 1;
+    };
+    for (int p = 1; p <= s.NTSM3; ++p) {
+      for (int k = 1; k <= 3; ++k) {
+        claim(s.NPSM3(k, p));
+        s.NPOP(s.NPSM3(k, p)) = s.NPSM3(1, p);
+        s.NDTY(s.NPSM3(k, p)) = k == 1 ? 3 : 0;
+      }
+    }
+    for (int p = 1; p <= s.NTSM; ++p) {
+      for (int k = 1; k <= 4; ++k) {
+        claim(s.NPSM(k, p));
+        s.NPOP(s.NPSM(k, p)) = s.NPSM(1, p);
+        s.NDTY(s.NPSM(k, p)) = k == 1 ? 4 : 0;
+      }
+    }
+  }
+  if (s.MDPO == 1) {
+    write(io, R"~(/ 6X, "NODAL NUMBER AND TYPE OF NODES (NDTY) ARE:" / 10(3X, 2I5))~",
+          each(1, s.NNODE, [&](int n) { return values_of(n, s.NDTY(n)); }));
+    write(io, R"~(/ 5X, "NODAL NUMBERS AND OPPOSITE NODES (NPOP) ARE:" / 10(3X, 2I5))~",
+          each(1, s.NNODE, [&](int n) { return values_of(n, s.NPOP(n)); }));
+  }
+}
+
+// ---- Step 5: the rows of the matrix ----
+
+// The self term of node n of a slab: the terms of the elements around it,
+// scaled to a full tributary area (a corner node 4 x its one element, an edge
+// node 2 x its two, an interior node its four).
+Real self_term(const SlabRun& s, const BandStorage& w, int slab, int ix, int iy) {
+  const int nx = s.NX(slab), ny = s.NY(slab);
+  const int e0 = element_offset(s, slab) + 1;
+  Real sum = 0.0F;
+  int count = 0;
+  for (int c = ix - 1; c <= ix; ++c)
+    for (int r = iy - 1; r <= iy; ++r)
+      if (c >= 1 && c <= nx - 1 && r >= 1 && r <= ny - 1) {
+        sum += w.ELFLEX(e0 + (c - 1) * (ny - 1) + (r - 1));
+        ++count;
+      }
+  if (count == 1) return 4.0F * sum;
+  if (count == 2) return 2.0F * sum;
+  return sum;
+}
+
+// The foundation point of node n: its own, or that of the first node of its
+// pair or meeting point.
+int foundation_point(const SlabRun& s, int n) { return s.NDTY(n) == 0 ? s.NPOP(n) : n; }
+
+void matrix_rows(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
+  PackedMatrix& flex = w.PACK1;
+  const bool layered = s.NFOUND == 2;
+  // The axes of symmetry: the Y axis through the first node listed on it,
+  // the X axis likewise.
+  const bool y_axis = s.NSY != 0, x_axis = s.NSX != 0;
+  const Real xaxis = y_axis ? s.XO(s.NODSY(1)) : 0.0F;
+  const Real yaxis = x_axis ? s.YO(s.NODSX(1)) : 0.0F;
+  for (int slab = 1; slab <= s.NSLAB; ++slab) {
+    const int ny = s.NY(slab);
+    for (int N = node_offset(s, slab) + 1; N <= s.LASTNP(slab); ++N) {
+      const int m = N - node_offset(s, slab) - 1;
+      const Real self = self_term(s, w, slab, m / ny + 1, m % ny + 1);
+      for (int K = 1; K <= s.KSYM; ++K) {
+        if (K == 2 && s.KSYM == 3) continue;
+        const Real sx = (K == 2 || K == 4) ? -1.0F : 1.0F;
+        const Real sy = K >= 3 ? -1.0F : 1.0F;
+        // A node on the axis of the image is its own image.
+        const bool on_axis = (K == 2 && y_axis && s.XO(N) == xaxis) || (K == 3 && x_axis && s.YO(N) == yaxis) ||
+                             (K == 4 && y_axis && x_axis && s.XO(N) == xaxis && s.YO(N) == yaxis);
+        for (int J = N; J <= s.NNODE; ++J) {
+          if (J != N && s.NDTY(J) == 0) continue;
+          Real term;
+          if (J == N && (K == 1 || on_axis)) {
+            term = self;
+          } else {
+            const Real dx = s.XO(N) - sx * s.XO(J), dy = s.YO(N) - sy * s.YO(J);
+            const Real R = std::sqrt(dx * dx + dy * dy);
+            if (R == 0.0F) {
+              // The first node of a point carries the point's foundation;
+              // the other nodes of the point take no coupling with it.
+              if (foundation_point(s, N) == foundation_point(s, J)) continue;
+              data_error(console, io,
+                         R"~(/ " NODES" I5 " AND" I5 " LIE AT ONE PLACE BUT SHARE NO FOUNDATION POINT, SO)~"
+                         R"~( COMPUTATION STOPS.")~",
+                         N, J);
+            }
+            term = layered ? LYRFLP(R, s) : SOLFLP(s.PRS, R, s.YMS);
+          }
+          flex(N, J) += term;
+        }
+      }
+    }
+  }
+}
+
+// ---- Step 6: the shared foundation points ----
+
+void shared_points(SlabRun& s, BandStorage& w) {
+  if (s.NSLAB == 1) return;
+  PackedMatrix& flex = w.PACK1;
+  for (int p = 1; p <= s.NTSM3; ++p) {
+    const int kp = s.NPSM3(1, p);
+    flex(kp, kp) = (flex(s.NPSM3(1, p), s.NPSM3(1, p)) + flex(s.NPSM3(2, p), s.NPSM3(2, p)) +
+                    flex(s.NPSM3(3, p), s.NPSM3(3, p))) /
+                   3.0F;
+  }
+  for (int p = 1; p <= s.NTSM; ++p) {
+    const int kp = s.NPSM(1, p);
+    Real sum = 0.0F;
+    for (int k = 1; k <= 4; ++k) sum += flex(s.NPSM(k, p), s.NPSM(k, p));
+    flex(kp, kp) = sum / 4.0F;
+  }
+  for (int n = 1; n <= s.NNODE; ++n) {
+    if (s.NDTY(n) != 0) continue;
+    const int partner = s.NPOP(n);
+    if (s.NDTY(partner) == 2) flex(partner, partner) = (flex(partner, partner) + flex(n, n)) / 2.0F;
+    flex(n, n) = kNoPoint;
+  }
+}
+
+}  // namespace
+
+Real SOLFLA(Real A, Real B, Real PRS, Real YMS) {
+  Real sum = 0.0F;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) {
+      const Real u = (kX[i] + 1.0F) * A, v = (kX[j] + 1.0F) * B;
+      sum += 0.125F * kW[i] * kW[j] / (kPi * std::sqrt(u * u + v * v));
+    }
+  return (1.0F - PRS * PRS) / YMS * sum;
+}
+
+Real SOLFLP(Real PRS, Real R, Real YMS) { return (1.0F - PRS * PRS) / (YMS * R * kPi); }
+
+Real influence_at(Real R, const SlabRun& s) {
+  int L = 2;
+  while (L < 21 && s.RADII(L) < R) ++L;
+  if (L == 21) L = 20;
+  const Real R1 = s.RADII(L - 1), R2 = s.RADII(L), R3 = s.RADII(L + 1);
+  return s.WINF(L - 1) * (R - R2) * (R - R3) / ((R1 - R2) * (R1 - R3)) +
+         s.WINF(L) * (R - R1) * (R - R3) / ((R2 - R1) * (R2 - R3)) +
+         s.WINF(L + 1) * (R - R1) * (R - R2) / ((R3 - R1) * (R3 - R2));
+}
+
+Real LYRFLA(Real A, Real B, const SlabRun& s) {
+  Real sum = 0.0F;
+  for (int i = 0; i < 5; ++i)
+    for (int j = 0; j < 5; ++j) {
+      const Real u = (kX[i] + 1.0F) * A, v = (kX[j] + 1.0F) * B;
+      sum += kW[i] * kW[j] * influence_at(std::sqrt(u * u + v * v) / 2.0F, s) / 16.0F;
+    }
+  return 1.0F / s.E(1) * sum;
+}
+
+Real LYRFLP(Real R, const SlabRun& s) { return influence_at(R, s) / s.E(1); }
+
+void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
+  meeting_points(s, console, io);
+  w.PACK1.shape(s.NNODE);
+  w.PACK2.shape(s.NNODE);
+  for (int k = 1; k <= w.PACK1.size(); ++k) w.PACK1.at(k) = 0.0F;
+  element_terms(s, w);
+  node_types(s, console, io);
+  matrix_rows(s, w, console, io);
+  shared_points(s, w);
+  for (int k = 1; k <= w.PACK1.size(); ++k) w.PACK2.at(k) = w.PACK1.at(k);
+}
+
+void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
+  check_foundation_storage(s, console, io);
+  GLCORD(s, console, io);
+  if (s.NFOUND == 2) RADSET(s, console, io);
+  FLEXMT(s, w, console, io);
+  console.put(" COMPLETE FLEXIBILITY MATRIX OF FOUNDATION");
+}
+
+}  // namespace pave::slab

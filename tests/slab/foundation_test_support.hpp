@@ -1,0 +1,135 @@
+#pragma once
+// Support for the tests of the solid and layered foundation: a problem of one
+// or more slabs on an elastic half-space or a layered foundation, built from
+// its grid lines through the mesh, the foundation flexibility and, when asked,
+// the whole analysis on the run's band storage.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "liquid_test_support.hpp"
+#include "slab/analysis_loops.hpp"
+#include "slab/band_engine.hpp"
+#include "slab/band_storage.hpp"
+#include "slab/flexibility.hpp"
+#include "slab/mesh.hpp"
+
+namespace slabfnd_test {
+
+using pave::Real;
+using pave::slab::BandStorage;
+using pave::slab::SlabRun;
+
+struct FoundationRun {
+  std::unique_ptr<SlabRun> s = std::make_unique<SlabRun>();
+  std::unique_ptr<BandStorage> w = std::make_unique<BandStorage>();
+  slabliq_test::Lines console, io;
+
+  // The slab layer (thickness h, modulus e, Poisson's ratio nu) of every slab;
+  // a solid foundation of modulus yms and Poisson's ratio prs.
+  FoundationRun(double h = 8, double e = 4.0e6, double nu = 0.15, double yms = 1.5e4, double prs = 0.4) {
+    SlabRun& r = *s;
+    r.NFOUND = 1;
+    r.YMS = static_cast<Real>(yms);
+    r.PRS = static_cast<Real>(prs);
+    r.NLAYER = 1;
+    r.TU(1) = static_cast<Real>(h);
+    r.PR(1) = static_cast<Real>(nu);
+    r.YM(1) = static_cast<Real>(e);
+    r.NLG = r.NPY = 1;
+    r.FSAF(1) = 1.0F;
+    r.NCYCLE = 1;
+    r.DEL = r.DEL0 = 0.001F;
+    r.FMAX = 100.0F;
+    r.NNCK = 1;
+    r.NPRINT = 1;
+    r.NP(1) = 1;
+  }
+  // A slab of the given grid lines and joints (left, right, bottom, top).
+  void slab(const std::vector<double>& xs, const std::vector<double>& ys, std::vector<int> jono = {0, 0, 0, 0}) {
+    SlabRun& r = *s;
+    const int k = ++r.NSLAB;
+    r.NX(k) = static_cast<int>(xs.size());
+    r.NY(k) = static_cast<int>(ys.size());
+    for (std::size_t i = 0; i < xs.size(); ++i) r.XCO(static_cast<int>(i) + 1, k) = static_cast<Real>(xs[i]);
+    for (std::size_t i = 0; i < ys.size(); ++i) r.YCO(static_cast<int>(i) + 1, k) = static_cast<Real>(ys[i]);
+    for (int side = 1; side <= 4; ++side) {
+      r.JONO(side, k) = jono[static_cast<std::size_t>(side - 1)];
+      r.NJOINT = std::max(r.NJOINT, r.JONO(side, k));
+    }
+    r.NNODE += r.NX(k) * r.NY(k);
+  }
+  // A layered foundation in place of the solid one.
+  void layers(const std::vector<double>& th, const std::vector<double>& e, const std::vector<double>& prbf,
+              int maxic = 30) {
+    SlabRun& r = *s;
+    r.NFOUND = 2;
+    r.NL = static_cast<int>(e.size());
+    r.MAXIC = maxic;
+    for (std::size_t i = 0; i < th.size(); ++i) r.TH(static_cast<int>(i) + 1) = static_cast<Real>(th[i]);
+    for (std::size_t i = 0; i < e.size(); ++i) {
+      r.E(static_cast<int>(i) + 1) = static_cast<Real>(e[i]);
+      r.PRBF(static_cast<int>(i) + 1) = static_cast<Real>(prbf[i]);
+    }
+  }
+  // A loaded area of load group 1 on slab ls.
+  void area(double x1, double x2, double y1, double y2, double q, int ls = 1) {
+    SlabRun& r = *s;
+    const int k = ++r.NUDL(1);
+    r.LS(k, 1) = ls;
+    r.XL(1, k, 1) = static_cast<Real>(x1);
+    r.XL(2, k, 1) = static_cast<Real>(x2);
+    r.YL(1, k, 1) = static_cast<Real>(y1);
+    r.YL(2, k, 1) = static_cast<Real>(y2);
+    r.QQ(k, 1) = static_cast<Real>(q);
+  }
+  void force(int node, double p) {
+    SlabRun& r = *s;
+    r.NCNF(1) += 1;
+    r.FLOAD(node, 1) += static_cast<Real>(p);
+  }
+  // Symmetry axes of slab 1: its bottom row on the X axis, its first column on
+  // the Y axis.
+  void symmetric_x() {
+    SlabRun& r = *s;
+    r.NSX = r.NX(1);
+    for (int i = 1; i <= r.NSX; ++i) r.NODSX(i) = 1 + (i - 1) * r.NY(1);
+  }
+  void symmetric_y() {
+    SlabRun& r = *s;
+    r.NSY = r.NY(1);
+    for (int i = 1; i <= r.NSY; ++i) r.NODSY(i) = i;
+  }
+  // The mesh and the foundation flexibility, as steps 8 and 15 of the
+  // problem sequence build them.
+  void build() {
+    SlabRun& r = *s;
+    for (int n = 1; n <= r.NNODE; ++n) {
+      r.T(1, n) = r.TU(1);
+      r.NRENUM(n) = n;
+    }
+    MESHGN(r, console, io);
+    r.NEQ = 3 * r.NNODE;
+    r.NPACK = r.NNODE * (r.NNODE + 1) / 2;
+    r.IPACK1 = pave::slab::kWorkSize - 2 * r.NPACK;
+    r.IPACK2 = r.IPACK1 + r.NPACK;
+    pave::slab::foundation_flexibility(r, *w, console, io);
+  }
+  void analyse() {
+    build();
+    pave::slab::StorageBandEngine engine(*w);
+    pave::slab::analysis_loops(*s, engine, console, io);
+  }
+  double deflection(int n) const { return w->F(3 * n - 2); }
+  double flex(int i, int j) const { return w->PACK2(i, j); }
+  double stiffness(int i, int j) const { return w->PACK1(i, j); }
+};
+
+// Grid lines from 0 to length in n equal steps.
+inline std::vector<double> lines(double length, int steps, double from = 0) {
+  std::vector<double> g;
+  for (int i = 0; i <= steps; ++i) g.push_back(from + length * i / steps);
+  return g;
+}
+
+}  // namespace slabfnd_test
