@@ -1,0 +1,69 @@
+// Step 15 of the problem sequence through the program: the storage stop of
+// a solid or layered foundation before anything of it is built, and the
+// console line once the flexibility matrix stands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "listing_match.hpp"
+#include "slab_data.hpp"
+#include "torvanix_run.hpp"
+
+namespace pave::slab::reading_test {
+namespace {
+
+const std::string kFlexibility = "COMPLETE FLEXIBILITY MATRIX OF FOUNDATION";
+const std::string kStorage = "STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES";
+
+Problem solid(std::vector<SlabGrid> grids) {
+  Problem p;
+  p.nfound = 1;
+  p.mdpo = 1;
+  p.nslab = static_cast<int>(grids.size());
+  p.slabs = std::move(grids);
+  if (p.nslab > 1) {
+    p.njoint = 1;
+    p.joints = {JointData{}};
+  }
+  return p;
+}
+
+struct Case {
+  const char* what;
+  Problem problem;
+  bool stops;
+};
+
+// 15 x 11 nodes: NPACK 13695, IPACK1 42610, the band truncated to
+// 3 (42610 div 990 div 3) = 42 >= 3 (11 + 2), the largest single slab that
+// fits. 15 x 15: IPACK1 19150, NB 12 < 51. Two slabs of 15 x 9: 270 nodes,
+// NPACK 36585 twice is beyond the work area (IPACK1 = -3170).
+TEST(FoundationStep, StorageStopsBeforeTheFoundationIsBuilt) {
+  Problem layered = solid({square_grid(15, 15)});
+  layered.nfound = 2;
+  const Case cases[] = {
+      {"15 x 11 fits", solid({square_grid(15, 11)}), false},
+      {"15 x 15 band too narrow", solid({square_grid(15, 15)}), true},
+      {"layered 15 x 15", layered, true},
+      {"270 nodes", solid({square_grid(15, 9, {0, 1, 0, 0}), square_grid(15, 9, {1, 0, 0, 0})}), true},
+  };
+  for (const Case& c : cases) {
+    RunResult r = run_data(data_file({c.problem}));
+    if (!c.stops) {
+      EXPECT_EQ(r.status, 0) << c.what << r.err;
+      EXPECT_TRUE(holds_line(r.console, kFlexibility)) << c.what;
+      EXPECT_TRUE(holds_line(r.listing, "     THE GLOBAL COORDINATES (XO AND YO) OF EACH NODE ARE: ")) << c.what;
+      continue;
+    }
+    EXPECT_EQ(r.status, 2) << c.what << r.err;
+    EXPECT_TRUE(ends_with(r.listing, {"", " " + kStorage, ""})) << c.what;
+    EXPECT_TRUE(ends_with(r.console, {"COMPLETE ALL THE DATA INPUT", "", kStorage, "", "", "", "",
+                                      "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT", "Stop - Program terminated."}))
+        << c.what;
+    EXPECT_FALSE(holds_line(r.listing, "     THE GLOBAL COORDINATES (XO AND YO) OF EACH NODE ARE: ")) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace pave::slab::reading_test

@@ -1,0 +1,182 @@
+// The foundation stiffness of the nodes in contact: the inverse of the
+// condensed flexibility matrix times FSAF, checked against a double-precision
+// inverse, and the spreading of a shared point's stiffness over its nodes in
+// contact; the stop on a pivot that is not positive.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "dense.hpp"
+#include "foundation_test_support.hpp"
+#include "platform/io/stops.hpp"
+#include "slab/foundation_stiffness.hpp"
+
+namespace {
+
+using namespace pave::slab;
+using pave::Real;
+using pave::slab::testing::Matrix;
+using slabfnd_test::FoundationRun;
+
+// The inverse, in double precision, of the flexibility among `nodes`.
+Matrix inverse_among(const FoundationRun& r, const std::vector<int>& nodes) {
+  const int n = static_cast<int>(nodes.size());
+  Matrix a = pave::slab::testing::zeros(n, n);
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j)
+      a[static_cast<std::size_t>(i)][static_cast<std::size_t>(j)] =
+          r.flex(nodes[static_cast<std::size_t>(i)], nodes[static_cast<std::size_t>(j)]);
+  return pave::slab::testing::solve(a, pave::slab::testing::identity(n));
+}
+
+double at(const Matrix& m, std::size_t i, std::size_t j) { return m[i][j]; }
+
+// One slab, every node in contact: FLEX times Kf is FSAF times the identity.
+TEST(FoundationStiffness, FlexibilityTimesStiffnessIsFsafTimesIdentity) {
+  FoundationRun r;
+  r.slab(slabfnd_test::lines(60, 4), slabfnd_test::lines(45, 3));
+  r.build();
+  SlabRun& s = *r.s;
+  s.IPY = 1;
+  s.FSAF(1) = 1.3F;
+  FNDSTF(s, *r.w, r.console, r.io);
+  EXPECT_EQ(s.NPACK, 20 * 21 / 2);
+  double worst = 0;
+  for (int i = 1; i <= s.NNODE; ++i)
+    for (int j = 1; j <= s.NNODE; ++j) {
+      double sum = 0;
+      for (int k = 1; k <= s.NNODE; ++k) sum += r.flex(i, k) * r.stiffness(k, j);
+      worst = std::max(worst, std::fabs(sum - (i == j ? 1.3 : 0.0)));
+    }
+  EXPECT_LT(worst, 1.0e-4);  // single precision over 20 unknowns
+}
+
+// A node out of contact leaves the others the stiffness of the matrix
+// without it, and a stiffness of the order of 1.0E-20 itself.
+TEST(FoundationStiffness, NodeOutOfContactIsCondensedAway) {
+  FoundationRun r;
+  r.slab(slabfnd_test::lines(40, 3), slabfnd_test::lines(40, 3));
+  r.build();
+  SlabRun& s = *r.s;
+  s.IPY = 1;
+  s.NC(6) = 1;
+  FNDSTF(s, *r.w, r.console, r.io);
+  std::vector<int> rest;
+  for (int n = 1; n <= s.NNODE; ++n)
+    if (n != 6) rest.push_back(n);
+  const Matrix inv = inverse_among(r, rest);
+  for (std::size_t i = 0; i < rest.size(); ++i)
+    for (std::size_t j = 0; j < rest.size(); ++j)
+      EXPECT_NEAR(r.stiffness(rest[i], rest[j]), at(inv, i, j), 2.0e-4 * at(inv, i, i)) << rest[i] << ", " << rest[j];
+  EXPECT_LT(std::fabs(r.stiffness(6, 6)), 1.0e-19);
+  EXPECT_GT(r.stiffness(6, 6), 0.0);
+}
+
+// Two slabs side by side, nodes 7 to 9 paired with 10 to 12 across the
+// joint; node 1 is ordinary. The point's stiffness, from the inverse of
+// the matrix of the foundation points in contact, is shared among the
+// pair's nodes in contact.
+struct PairCase {
+  const char* what;
+  std::vector<int> out_of_contact;
+  double share;  // the part of the point's stiffness each node in contact gets
+};
+
+TEST(FoundationStiffness, SharedPointsSpreadOverTheirNodesInContact) {
+  for (const PairCase& c : {PairCase{"both in contact", {}, 0.5}, PairCase{"only the second in contact", {7}, 1.0},
+                            PairCase{"only the first in contact", {10}, 1.0}}) {
+    FoundationRun r;
+    r.slab({0, 10, 20}, {0, 10, 20}, {0, 1, 0, 0});
+    r.slab({0, 10, 20}, {0, 10, 20}, {1, 0, 0, 0});
+    r.build();
+    SlabRun& s = *r.s;
+    s.IPY = 1;
+    for (int n : c.out_of_contact) s.NC(n) = 1;
+    FNDSTF(s, *r.w, r.console, r.io);
+    // The foundation points: nodes 1 to 9 (7 to 9 carrying the pairs), then 13 to 18.
+    std::vector<int> points;
+    for (int n = 1; n <= 18; ++n)
+      if (s.NDTY(n) != 0) points.push_back(n);
+    const Matrix inv = inverse_among(r, points);
+    const std::size_t i7 = 6, i1 = 0, i8 = 7;  // places of nodes 7, 1 and 8 among the points
+    for (int n : {7, 10}) {
+      const bool in_contact = s.NC(n) == 0;
+      const double kpp = at(inv, i7, i7), kp1 = at(inv, i7, i1), kp8 = at(inv, i7, i8);
+      if (c.share == 0.5 || in_contact) {
+        EXPECT_NEAR(r.stiffness(n, n), c.share * kpp, 2.0e-4 * kpp) << c.what << ", node " << n;
+        EXPECT_NEAR(r.stiffness(n, 1), c.share * kp1, 2.0e-4 * kpp) << c.what << ", node " << n;
+        // Between two pairs: divided by the product of their counts.
+        const double both = s.NC(8) == 0 && s.NC(11) == 0 ? 2 : 1;
+        EXPECT_NEAR(r.stiffness(n, 11), c.share * kp8 / both, 2.0e-4 * kpp) << c.what << ", node " << n;
+      }
+    }
+    if (c.share == 1.0) {
+      // The node in contact takes the whole point, the other one the same
+      // values (which the band never reads, the node being out of contact).
+      EXPECT_FLOAT_EQ(r.stiffness(7, 7), r.stiffness(10, 10)) << c.what;
+    }
+    // Two ordinary nodes keep their coupling as the inversion gave it.
+    EXPECT_NEAR(r.stiffness(1, 2), at(inv, 0, 1), 2.0e-4 * at(inv, 0, 0)) << c.what;
+  }
+}
+
+// A pair with neither node in contact: both inactive, nothing spread.
+TEST(FoundationStiffness, PairWithoutContactIsLeftAsInverted) {
+  FoundationRun r;
+  r.slab({0, 10, 20}, {0, 10, 20}, {0, 1, 0, 0});
+  r.slab({0, 10, 20}, {0, 10, 20}, {1, 0, 0, 0});
+  r.build();
+  SlabRun& s = *r.s;
+  s.IPY = 1;
+  s.NC(7) = s.NC(10) = 1;
+  FNDSTF(s, *r.w, r.console, r.io);
+  EXPECT_LT(std::fabs(r.stiffness(7, 7)), 1.0e-19);
+  EXPECT_LT(std::fabs(r.stiffness(10, 10)), 1.0e-19);
+  EXPECT_LT(std::fabs(r.stiffness(7, 1)), 1.0e-19);
+}
+
+TEST(FoundationStiffness, ZeroSeasonalFactorGivesNoStiffness) {
+  FoundationRun r;
+  r.slab({0, 10, 20}, {0, 10, 20});
+  r.build();
+  SlabRun& s = *r.s;
+  s.IPY = 1;
+  s.FSAF(1) = 0.0F;
+  FNDSTF(s, *r.w, r.console, r.io);
+  for (int k = 1; k <= s.NPACK; ++k) EXPECT_EQ(r.w->PACK1.at(k), 0.0F);
+}
+
+// INVPAK on matrices of order 1 and 2 worked by hand, and a matrix that is
+// not positive definite: its second pivot is 1 - 2 x 2 = -3.
+TEST(FoundationStiffness, InversionByHandAndItsPivotStop) {
+  auto w = std::make_unique<BandStorage>();
+  slabliq_test::Lines console, io;
+  w->PACK1.shape(1);
+  w->PACK1(1, 1) = 4.0F;
+  INVPAK(1, *w, console, io);
+  EXPECT_EQ(w->PACK1(1, 1), 0.25F);
+
+  w->PACK1.shape(2);
+  w->PACK1(1, 1) = 2.0F;
+  w->PACK1(1, 2) = 1.0F;
+  w->PACK1(2, 2) = 2.0F;
+  INVPAK(2, *w, console, io);
+  EXPECT_FLOAT_EQ(w->PACK1(1, 1), 2.0F / 3);
+  EXPECT_FLOAT_EQ(w->PACK1(1, 2), -1.0F / 3);
+  EXPECT_FLOAT_EQ(w->PACK1(2, 2), 2.0F / 3);
+
+  w->PACK1(1, 1) = 1.0F;
+  w->PACK1(1, 2) = 2.0F;
+  w->PACK1(2, 2) = 1.0F;
+  EXPECT_THROW(INVPAK(2, *w, console, io), pave::DataErrorStop);
+  const std::vector<std::string> message{
+      "", " THE PIVOT OF NODE   2 IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS  -.3000E+01",
+      " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS."};
+  EXPECT_EQ(std::vector<std::string>(io.lines.begin(), io.lines.end()), message);
+  ASSERT_GE(console.lines.size(), 3U);
+  EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.begin() + 3), message);
+  EXPECT_EQ(console.lines.back(), " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT");
+}
+
+}  // namespace

@@ -1,0 +1,172 @@
+// Physics of slabs on an elastic half-space and on a layered foundation,
+// through the whole analysis: mesh, global coordinates, flexibility matrix,
+// foundation stiffness, plate stiffness, band solution and pass end. Each
+// check names its source and its tolerance.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "foundation_test_support.hpp"
+#include "slab/foundation_stiffness.hpp"
+
+namespace {
+
+using namespace pave::slab;
+using pave::Real;
+using slabfnd_test::FoundationRun;
+using slabfnd_test::lines;
+
+constexpr double kPi = 3.14159265358979;
+constexpr double kEs = 1.5e4, kNus = 0.4;
+
+// The sums of applied forces and of reactions on the last force-balance
+// line of the listing.
+std::pair<double, double> last_sums(const FoundationRun& r) {
+  const std::string head = "     SUM OF APPLIED FORCES (FOSUM)=";
+  for (auto it = r.io.lines.rbegin(); it != r.io.lines.rend(); ++it)
+    if (it->rfind(head, 0) == 0) return {std::stod(it->substr(head.size(), 10)), std::stod(it->substr(head.size() + 47))};
+  return {0, 0};
+}
+
+// A quarter of a square slab of side `side` on the half-space, the axes of
+// symmetry through its first row and column, `steps` elements a side.
+FoundationRun quarter(double side, int steps, double h, double e) {
+  FoundationRun r(h, e, 0.15, kEs, kNus);
+  r.slab(lines(side / 2, steps), lines(side / 2, steps));
+  r.symmetric_x();
+  r.symmetric_y();
+  return r;
+}
+
+// A very flexible slab (modulus 10) under a uniform pressure q over the
+// whole square of side B: the slab follows the ground, and the ground
+// settles as Boussinesq's uniformly loaded square does, 1.122 q B (1 - nu^2)
+// / Es at the centre and 0.561 q B (1 - nu^2) / Es at a corner. Tributary
+// areas of 5 x 5 and point-load couplings between nodes, and a self term
+// that the five-point rule makes 0.9 per cent low: within 1.5 per cent.
+TEST(SolidPhysics, FlexibleSlabSettlesAsTheUniformlyLoadedSquare) {
+  const double B = 100, q = 10;
+  FoundationRun r = quarter(B, 10, 1, 10);
+  r.area(0, B / 2, 0, B / 2, q);
+  r.analyse();
+  const double unit = q * B * (1 - kNus * kNus) / kEs;
+  EXPECT_NEAR(r.deflection(1) / (1.122 * unit), 1.0, 0.015);
+  EXPECT_NEAR(r.deflection(r.s->NNODE) / (0.561 * unit), 1.0, 0.015);
+  const auto [fosum, subsum] = last_sums(r);
+  EXPECT_EQ(fosum, q * B * B / 4);
+  EXPECT_NEAR(subsum / fosum, 1.0, r.s->DEL0);  // the force balance of mode 0
+}
+
+// A rigid square of side B on the half-space under a central load P settles
+// by the rigid punch of Boussinesq, P (1 - nus^2) / (2 a Es) with the circle
+// of equal area, a = B / sqrt(pi) (the rigid square itself settles 0.6 per
+// cent less). The nodes carry the punch's singular edge pressure only as far
+// as their tributary areas resolve it: a rigid quarter on the foundation
+// alone, P / 4 = w times the sum of its stiffness, settles 10.7 per cent low
+// with 4 elements a side and 6.7 per cent low with 8, converging as 1/n to
+// within 3 per cent of the rigid square. A thick slab (20 in on a 40 in
+// square, l_e = h [E (1 - nus^2) / (6 (1 - nu^2) Es)]^(1/3) = 67 in) settles
+// almost uniformly, as that rigid quarter of 6 elements a side does (8 per
+// cent low), with the force balance of the single-precision plate within
+// 3 per cent.
+TEST(SolidPhysics, RigidSlabSettlesAsTheRigidPunch) {
+  const double B = 40, P = 40000;
+  const double punch = P * (1 - kNus * kNus) / (2 * (B / std::sqrt(kPi)) * kEs);
+  auto rigid = [&](int steps) {
+    FoundationRun r = quarter(B, steps, 20, 4.0e6);
+    r.build();
+    r.s->IPY = 1;
+    FNDSTF(*r.s, *r.w, r.console, r.io);
+    double k = 0;
+    for (int i = 1; i <= r.s->NNODE; ++i)
+      for (int j = 1; j <= r.s->NNODE; ++j) k += r.stiffness(i, j);
+    return P / 4 / k / punch;
+  };
+  const double w4 = rigid(4), w8 = rigid(8);
+  EXPECT_NEAR(w4, 0.893, 0.005);
+  EXPECT_NEAR(w8, 0.933, 0.005);
+  EXPECT_NEAR((2 * w8 - w4) / 0.994, 1.0, 0.03);
+
+  FoundationRun r = quarter(B, 6, 20, 4.0e6);
+  r.force(1, P / 4);
+  r.analyse();
+  EXPECT_NEAR(r.deflection(r.s->NNODE) / r.deflection(1), 1.0, 0.02);
+  const auto [fosum, subsum] = last_sums(r);
+  EXPECT_EQ(fosum, P / 4);
+  EXPECT_NEAR(subsum / fosum, 1.0, 0.03);
+  EXPECT_NEAR(r.deflection(1) / (rigid(6) * punch) * fosum / subsum, 1.0, 0.02);
+}
+
+// The full slab and its quarter with both axes of symmetry give the same
+// deflections and contact. The corners start out of contact over an initial
+// gap: a small gap closes under the load and the second contact cycle has
+// them in contact; a larger one keeps them out, condensed away from the
+// foundation stiffness. The single-precision plate stiffness leaves a small
+// rigid-body residue that differs between the two models: within 1E-3 of
+// the largest deflection.
+TEST(SolidPhysics, QuarterModelEqualsTheFullModel) {
+  const double B = 60, P = 9000, h = 6;
+  struct Case {
+    double gap;
+    int cycles, out_of_contact;
+  };
+  for (const Case& c : {Case{0.0005, 2, 0}, Case{0.005, 1, 1}}) {
+    FoundationRun full(h, 4.0e6, 0.15, kEs, kNus);
+    full.slab(lines(B, 6, -B / 2), lines(B, 6, -B / 2));
+    full.force(25, 4 * P);
+    for (int n : {1, 7, 43, 49}) {
+      full.s->CURL(n) = static_cast<Real>(c.gap);
+      full.s->NC(n) = 1;
+    }
+    full.s->NCYCLE = 3;
+    full.analyse();
+    FoundationRun part = quarter(B, 3, h, 4.0e6);
+    part.force(1, P);
+    part.s->CURL(16) = static_cast<Real>(c.gap);
+    part.s->NC(16) = 1;
+    part.s->NCYCLE = 3;
+    part.analyse();
+    EXPECT_EQ(full.s->ICYC, c.cycles) << c.gap;
+    EXPECT_EQ(part.s->ICYC, c.cycles) << c.gap;
+    int out = 0;
+    for (int ix = 0; ix <= 3; ++ix)
+      for (int iy = 0; iy <= 3; ++iy) {
+        const int nq = ix * 4 + iy + 1, nf = (ix + 3) * 7 + iy + 4;
+        EXPECT_NEAR(part.deflection(nq), full.deflection(nf), 1.0e-3 * full.deflection(25)) << c.gap << ": " << nq;
+        EXPECT_EQ(part.s->NC(nq), full.s->NC(nf)) << c.gap << ": " << nq;
+        out += part.s->NC(nq);
+      }
+    EXPECT_EQ(out, c.out_of_contact) << c.gap;
+  }
+}
+
+// A layered foundation of equal layers is the half-space. Its influence
+// curve is (1 - nu^2) / (pi R) times the integral of J0 up to the last zero
+// of the integration, 1.083945 up to the 29th zero and 0.917478 up to the
+// 30th (the partial integrals swing about 1 as sqrt(2 / (pi z))); a stack
+// thin beside the mesh keeps every interval at every radius. So the slab
+// settles about 8 per cent more on MAXIC = 29 and 8 per cent less on
+// MAXIC = 30 than on the solid foundation; scaled back by the integral, it
+// settles as on the solid within the three-point interpolation of the
+// curve between its radii (4 per cent).
+TEST(SolidPhysics, EqualLayersGiveTheSolidFoundation) {
+  auto settle = [](int maxic) {
+    FoundationRun r = quarter(60, 4, 6, 4.0e6);
+    if (maxic != 0) r.layers({0.2, 0.3}, {kEs, kEs, kEs}, {kNus, kNus, kNus}, maxic);
+    r.force(1, 9000);
+    r.analyse();
+    return std::vector<double>{r.deflection(1), r.deflection(13), r.deflection(25)};
+  };
+  const std::vector<double> solid = settle(0), odd = settle(29), even = settle(30);
+  for (std::size_t k = 0; k < solid.size(); ++k) {
+    EXPECT_GT(odd[k], solid[k]) << k;
+    EXPECT_LT(even[k], solid[k]) << k;
+    EXPECT_NEAR(odd[k] / 1.083945 / solid[k], 1.0, 0.04) << k;
+    EXPECT_NEAR(even[k] / 0.917478 / solid[k], 1.0, 0.04) << k;
+  }
+}
+
+}  // namespace
