@@ -180,8 +180,8 @@ void RADSET(SlabRun& s, RecordSink& console, RecordSink& io) {
   }
   if (!(rfar > hmax && hmax > 0.0F))
     data_error(console, io,
-               R"~(/ " THE LAST NODE" I5 " LIES WITHIN THE LARGEST HALF DIAGONAL OF AN ELEMENT (" F10.3 ") FROM THE")~"
-               R"~( ORIGIN" / " SO THE RADII OF THE INFLUENCE CURVE DO NOT INCREASE, AND COMPUTATION STOPS.")~",
+               R"~(/ " THE LAST NODE" I5 " LIES WITHIN THE LARGEST HALF DIAGONAL OF AN ELEMENT (" F10.3)~"
+               R"~( ") FROM THE ORIGIN" / " SO THE RADII OF THE INFLUENCE CURVE DO NOT INCREASE, AND COMPUTATION STOPS.")~",
                last, hmax);
 
   constexpr std::array<Real, 9> kFraction{0.05F, 0.1F, 0.15F, 0.2F, 0.3F, 0.4F, 0.5F, 0.6F, 0.8F};
