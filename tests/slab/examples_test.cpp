@@ -65,7 +65,7 @@ const char* const kDialogue =
     "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT\n"
     "Stop - Program terminated.\n";
 
-// The examples on a liquid foundation, analysed to the end.
+// The examples analysed to the end.
 class Example : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(Example, ListingMatchesTheHandWorkedOne) {
@@ -94,10 +94,11 @@ TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
   expect_same_lines(r.listing, expected_listing(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, Example, ::testing::Values("liquid1", "twoprob", "damage1", "curl1"));
+INSTANTIATE_TEST_SUITE_P(Shipped, Example,
+                         ::testing::Values("liquid1", "twoprob", "damage1", "curl1", "solid1", "layered1"));
 
-// The examples whose analysis (a solid or layered foundation, joints) the
-// program does not take yet: their input part, up to the storage plan.
+// The examples whose analysis (joints) the program does not take yet: their
+// input part, up to the storage plan.
 class ExampleInput : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(ExampleInput, ListingMatchesTheHandWorkedOne) {
@@ -110,7 +111,7 @@ TEST_P(ExampleInput, ListingMatchesTheHandWorkedOne) {
   expect_same_lines(r.listing, expected_listing(name));
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleInput, ::testing::Values("solid1", "layered1", "dowel2"));
+INSTANTIATE_TEST_SUITE_P(Shipped, ExampleInput, ::testing::Values("dowel2"));
 
 TEST(ExampleDialogue, OneProblemTypedName) {
   ScratchDir dir;

@@ -65,5 +65,49 @@ TEST(FoundationStep, StorageStopsBeforeTheFoundationIsBuilt) {
   }
 }
 
+// The sums of reaction and precompression of the k-th table of the listing.
+std::vector<double> sump_table(const std::vector<std::string>& listing, int k, int nnode) {
+  const std::string head = "     SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS : (TENSION IS NEGATIVE)";
+  std::vector<double> values;
+  for (std::size_t i = 0; i < listing.size(); ++i) {
+    if (listing[i] != head || --k > 0) continue;
+    for (std::size_t l = i + 1; static_cast<int>(values.size()) < nnode && l < listing.size(); ++l)
+      for (std::size_t at = 0; at + 15 <= listing[l].size(); at += 15) values.push_back(std::stod(listing[l].substr(at + 5, 10)));
+    break;
+  }
+  return values;
+}
+
+// INPUT = 1 takes the sums of reaction and precompression of the problem
+// before as precompressions; a liquid problem leaves them alone. Problems
+// A (listing its sums, MDPO = 1), B (INPUT = 1), C (liquid), D (INPUT = 1)
+// on one slab under one load: the reactions are the same in each solid
+// problem, so the sums of B are twice those of A, and those of D three
+// times.
+TEST(FoundationStep, PrecompressionsCarriedToTheNextProblem) {
+  Problem a = solid({square_grid(3, 3)});
+  a.mdpo = 1;
+  Problem b = a;
+  b.input = 1;
+  b.mdpo = 2;
+  Problem c;
+  c.nfound = 0;
+  Problem d = b;
+  RunResult r = run_data(data_file({a, b, c, d}));
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<double> sa = sump_table(r.listing, 1, 9), sb = sump_table(r.listing, 2, 9),
+                            sd = sump_table(r.listing, 3, 9);
+  ASSERT_EQ(sa.size(), 9U);
+  ASSERT_EQ(sb.size(), 9U);
+  ASSERT_EQ(sd.size(), 9U);
+  double total = 0;
+  for (std::size_t n = 0; n < 9; ++n) {
+    EXPECT_NEAR(sb[n], 2 * sa[n], 0.15) << n + 1;
+    EXPECT_NEAR(sd[n], 3 * sa[n], 0.2) << n + 1;
+    total += sa[n];
+  }
+  EXPECT_NEAR(total, 90 * 6 * 6, 1.0);  // the reactions carry the load
+}
+
 }  // namespace
 }  // namespace pave::slab::reading_test
