@@ -5,6 +5,7 @@
 
 #include "slab/coordinates.hpp"
 #include "slab/influence_curve.hpp"
+#include "slab/mesh.hpp"
 #include "slab/storage_plan.hpp"
 
 namespace pave::slab {
@@ -102,22 +103,17 @@ void meeting_points(SlabRun& s, RecordSink& console, RecordSink& io) {
 
 void element_terms(const SlabRun& s, BandStorage& w) {
   Real A0 = 0.0F, B0 = 0.0F;
-  for (int slab = 1; slab <= s.NSLAB; ++slab) {
-    const int ny = s.NY(slab);
-    for (int NE = element_offset(s, slab) + 1; NE <= s.LASTEN(slab); ++NE) {
-      const int k = NE - element_offset(s, slab);
-      const int N1 = node_offset(s, slab) + k + (k - 1) / (ny - 1);
-      const Real A = (s.XO(N1 + ny) - s.XO(N1)) / 2.0F;
-      const Real B = (s.YO(N1 + 1) - s.YO(N1)) / 2.0F;
-      // An element of the size of the last one computed takes its term.
-      if (NE > 1 && std::fabs(A - A0) < 0.001F && std::fabs(B - B0) < 0.001F) {
-        w.ELFLEX(NE) = w.ELFLEX(NE - 1);
-        continue;
-      }
-      A0 = A;
-      B0 = B;
-      w.ELFLEX(NE) = s.NFOUND == 2 ? LYRFLA(A, B, s) : SOLFLA(A, B, s.PRS, s.YMS);
+  for (int NE = 1; NE <= s.LASTEN(s.NSLAB); ++NE) {
+    Real A = 0.0F, B = 0.0F;
+    element_half_sizes(s, NE, A, B);
+    // An element of the size of the last one computed takes its term.
+    if (NE > 1 && std::fabs(A - A0) < 0.001F && std::fabs(B - B0) < 0.001F) {
+      w.ELFLEX(NE) = w.ELFLEX(NE - 1);
+      continue;
     }
+    A0 = A;
+    B0 = B;
+    w.ELFLEX(NE) = s.NFOUND == 2 ? LYRFLA(A, B, s) : SOLFLA(A, B, s.PRS, s.YMS);
   }
 }
 
@@ -272,6 +268,12 @@ void shared_points(SlabRun& s, BandStorage& w) {
 }
 
 }  // namespace
+
+void element_half_sizes(const SlabRun& s, int NE, Real& A, Real& B) {
+  const ElementCorners c = element_corners(s, NE);
+  A = (s.XO(c.lr) - s.XO(c.ll)) / 2.0F;
+  B = (s.YO(c.ul) - s.YO(c.ll)) / 2.0F;
+}
 
 Real SOLFLA(Real A, Real B, Real PRS, Real YMS) {
   Real sum = 0.0F;

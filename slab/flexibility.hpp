@@ -30,6 +30,9 @@ void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, Rec
 // place that share no foundation point.
 void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io);
 
+// The half sizes of element NE along X and Y in the global coordinates.
+void element_half_sizes(const SlabRun& s, int NE, Real& A, Real& B);
+
 // The terms of a solid foundation (modulus YMS, Poisson's ratio PRS): the
 // element term for half sizes A and B (the deflection at a corner of a
 // quarter of the element under a unit force spread over the element's four

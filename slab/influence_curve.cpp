@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "layer/coefficients.hpp"
+#include "slab/flexibility.hpp"
 
 namespace pave::slab {
 
@@ -35,9 +36,6 @@ constexpr std::array<Real, 30> kZeroJ0{
     27.49348F, 30.63461F, 33.77582F, 36.91710F, 40.05843F, 43.19979F, 46.34119F, 49.48261F,
     52.62405F, 55.76551F, 58.90698F, 62.04847F, 65.18996F, 68.33147F, 71.47298F, 74.61450F,
     77.75603F, 80.89756F, 84.03909F, 87.18063F, 90.32217F, 93.46372F};
-
-int node_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTNP(slab - 1) : 0; }
-int element_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTEN(slab - 1) : 0; }
 
 // The stack of layers in the form of the layer-coefficient chain: thickness
 // ratios TN, depth ratios ZN of the interfaces, moduli and Poisson's ratios.
@@ -158,16 +156,12 @@ void LYRINT(SlabRun& s, int nrad) {
 
 void RADSET(SlabRun& s, RecordSink& console, RecordSink& io) {
   Real hmax = 0.0F, hmin = 10000.0F;
-  for (int slab = 1; slab <= s.NSLAB; ++slab) {
-    const int ny = s.NY(slab);
-    for (int NE = element_offset(s, slab) + 1; NE <= s.LASTEN(slab); ++NE) {
-      const int k = NE - element_offset(s, slab);
-      const int N1 = node_offset(s, slab) + k + (k - 1) / (ny - 1);
-      const Real a = (s.XO(N1 + ny) - s.XO(N1)) / 2.0F, b = (s.YO(N1 + 1) - s.YO(N1)) / 2.0F;
-      const Real h = std::sqrt(a * a + b * b);
-      if (h > hmax) hmax = h;
-      if (h < hmin) hmin = h;
-    }
+  for (int NE = 1; NE <= s.LASTEN(s.NSLAB); ++NE) {
+    Real a = 0.0F, b = 0.0F;
+    element_half_sizes(s, NE, a, b);
+    const Real h = std::sqrt(a * a + b * b);
+    if (h > hmax) hmax = h;
+    if (h < hmin) hmin = h;
   }
   const int last = s.LASTNP(s.NSLAB);
   const Real X = s.XO(last), Y = s.YO(last);
