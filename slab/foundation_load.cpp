@@ -27,7 +27,7 @@ void JNTLSL(SlabRun& s, EquationVector& F, EquationVector& FPREV, const Equation
       }
     }
   }
-  // Joint transfer forces of solution mode 0 come with the joint analysis.
+  if (s.MSOL == 0) joint_transfer_forces(s, F, FPREV);
 }
 
 }  // namespace pave::slab

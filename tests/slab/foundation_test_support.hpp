@@ -12,6 +12,7 @@
 #include "slab/band_engine.hpp"
 #include "slab/band_storage.hpp"
 #include "slab/flexibility.hpp"
+#include "slab/joint_springs.hpp"
 #include "slab/mesh.hpp"
 
 namespace slabfnd_test {
@@ -58,6 +59,13 @@ struct FoundationRun {
       r.NJOINT = std::max(r.NJOINT, r.JONO(side, k));
     }
     r.NNODE += r.NX(k) * r.NY(k);
+  }
+  // Joint j with shear and moment springs per unit length of joint.
+  void springs(int j, double spcon1, double spcon2) {
+    SlabRun& r = *s;
+    r.SPCON(1, j) = static_cast<Real>(spcon1);
+    r.SPCON(2, j) = static_cast<Real>(spcon2);
+    r.IDOWEL(j) = spcon1 == 0 ? 1 : 0;
   }
   // A layered foundation in place of the solid one.
   void layers(const std::vector<double>& th, const std::vector<double>& e, const std::vector<double>& prbf,
@@ -109,6 +117,7 @@ struct FoundationRun {
       r.NRENUM(n) = n;
     }
     MESHGN(r, console, io);
+    if (r.NSLAB != 1) pave::slab::EQSPRG(r, console, io);
     r.NEQ = 3 * r.NNODE;
     r.NPACK = r.NNODE * (r.NNODE + 1) / 2;
     r.IPACK1 = pave::slab::kWorkSize - 2 * r.NPACK;

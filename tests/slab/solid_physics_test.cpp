@@ -4,6 +4,7 @@
 // check names its source and its tolerance.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -167,6 +168,67 @@ TEST(SolidPhysics, EqualLayersGiveTheSolidFoundation) {
     EXPECT_NEAR(odd[k] / 1.083945 / solid[k], 1.0, 0.04) << k;
     EXPECT_NEAR(even[k] / 0.917478 / solid[k], 1.0, 0.04) << k;
   }
+}
+
+// Two slabs side by side, tied by stiff shear and moment springs (1E8 and
+// 1E9 per inch, about 10^3 times the plate beside them), settle on the
+// half-space as the one slab of their combined width: the nodes on both
+// sides of the joint share one foundation point, the point's stiffness
+// spread half on each. Both problems have more nodes than a whole band
+// holds, so the couplings beyond the band are carried by the iteration of
+// mode 0 (tolerance 1E-3). Within 0.5 per cent of the largest deflection.
+TEST(SolidPhysics, StiffJointMakesOneSlabOfTheCombinedWidth) {
+  FoundationRun two(6, 4.0e6, 0.15, kEs, kNus);
+  two.slab(lines(60, 5), lines(60, 5), {0, 1, 0, 0});
+  two.slab(lines(60, 5), lines(60, 5), {1, 0, 0, 0});
+  two.springs(1, 1.0e8, 1.0e9);
+  two.area(48, 60, 24, 36, 9000.0 / 144);
+  two.analyse();
+  FoundationRun one(6, 4.0e6, 0.15, kEs, kNus);
+  one.slab(lines(120, 10), lines(60, 5));
+  one.area(48, 60, 24, 36, 9000.0 / 144);
+  one.analyse();
+  ASSERT_EQ(two.s->MSOL, 0);
+  ASSERT_EQ(one.s->MSOL, 0);
+  double scale = 0, worst = 0;
+  for (int ix = 1; ix <= 6; ++ix)
+    for (int iy = 1; iy <= 6; ++iy) {
+      const int left = (ix - 1) * 6 + iy, right = 36 + left;
+      const double w1 = one.deflection(left), w2 = one.deflection((ix + 4) * 6 + iy);
+      scale = std::max({scale, std::fabs(w1), std::fabs(w2)});
+      worst = std::max({worst, std::fabs(two.deflection(left) - w1), std::fabs(two.deflection(right) - w2)});
+    }
+  EXPECT_LT(worst, 0.005 * scale);
+}
+
+// Four slabs meeting at one point (two rows of two, joints 1 (1|2), 2 (3|4),
+// 3 (1/3), 4 (2/4)), tied as above, settle as the one slab: the four
+// corners at the middle share one foundation point, its stiffness spread in
+// quarters.
+TEST(SolidPhysics, FourSlabsTiedAtOnePointMakeOneSlab) {
+  FoundationRun four(6, 4.0e6, 0.15, kEs, kNus);
+  four.slab(lines(30, 3), lines(30, 3), {0, 1, 0, 3});
+  four.slab(lines(30, 3), lines(30, 3), {1, 0, 0, 4});
+  four.slab(lines(30, 3), lines(30, 3), {0, 2, 3, 0});
+  four.slab(lines(30, 3), lines(30, 3), {2, 0, 4, 0});
+  for (int j = 1; j <= 4; ++j) four.springs(j, 1.0e8, 1.0e9);
+  four.area(20, 30, 20, 30, 9000.0 / 100);
+  four.analyse();
+  ASSERT_EQ(four.s->NTSM, 1);
+  FoundationRun one(6, 4.0e6, 0.15, kEs, kNus);
+  one.slab(lines(60, 6), lines(60, 6));
+  one.area(20, 30, 20, 30, 9000.0 / 100);
+  one.analyse();
+  double scale = 0, worst = 0;
+  for (int k = 0; k < 4; ++k)
+    for (int ix = 1; ix <= 4; ++ix)
+      for (int iy = 1; iy <= 4; ++iy) {
+        const int n = 16 * k + (ix - 1) * 4 + iy;
+        const int m = (3 * (k % 2) + ix - 1) * 7 + 3 * (k / 2) + iy;
+        scale = std::max(scale, std::fabs(one.deflection(m)));
+        worst = std::max(worst, std::fabs(four.deflection(n) - one.deflection(m)));
+      }
+  EXPECT_LT(worst, 0.005 * scale);
 }
 
 }  // namespace
