@@ -111,27 +111,34 @@ struct FoundationRun {
   // The mesh and the foundation flexibility, as steps 8 and 15 of the
   // problem sequence build them.
   void build() {
-    SlabRun& r = *s;
-    for (int n = 1; n <= r.NNODE; ++n) {
-      r.T(1, n) = r.TU(1);
-      r.NRENUM(n) = n;
-    }
-    MESHGN(r, console, io);
-    if (r.NSLAB != 1) pave::slab::EQSPRG(r, console, io);
-    r.NEQ = 3 * r.NNODE;
-    r.NPACK = r.NNODE * (r.NNODE + 1) / 2;
-    r.IPACK1 = pave::slab::kWorkSize - 2 * r.NPACK;
-    r.IPACK2 = r.IPACK1 + r.NPACK;
-    pave::slab::foundation_flexibility(r, *w, console, io);
+    mesh();
+    pave::slab::foundation_flexibility(*s, *w, console, io);
   }
+  // The whole analysis, with the joint springs (step 11) of several slabs.
   void analyse() {
-    build();
+    mesh();
+    if (s->NSLAB != 1) pave::slab::EQSPRG(*s, console, io);
+    pave::slab::foundation_flexibility(*s, *w, console, io);
     pave::slab::StorageBandEngine engine(*w);
     pave::slab::analysis_loops(*s, engine, console, io);
   }
   double deflection(int n) const { return w->F(3 * n - 2); }
   double flex(int i, int j) const { return w->PACK2(i, j); }
   double stiffness(int i, int j) const { return w->PACK1(i, j); }
+
+ private:
+  void mesh() {
+    SlabRun& r = *s;
+    for (int n = 1; n <= r.NNODE; ++n) {
+      r.T(1, n) = r.TU(1);
+      r.NRENUM(n) = n;
+    }
+    MESHGN(r, console, io);
+    r.NEQ = 3 * r.NNODE;
+    r.NPACK = r.NNODE * (r.NNODE + 1) / 2;
+    r.IPACK1 = pave::slab::kWorkSize - 2 * r.NPACK;
+    r.IPACK2 = r.IPACK1 + r.NPACK;
+  }
 };
 
 // Grid lines from 0 to length in n equal steps.
