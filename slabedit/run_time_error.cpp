@@ -19,6 +19,8 @@ int error_code(std::exception_ptr failure) {
       case ItemReadFailure::Kind::NotANumber:
       case ItemReadFailure::Kind::NoTag: return kTypeMismatch;
     }
+  } catch (const MathFailure&) {
+    return kOverflow;  // a number typed beyond the range of a real
   } catch (const RangeFailure&) {
     return kSubscriptOutOfRange;
   } catch (const std::bad_alloc&) {

@@ -33,8 +33,9 @@ class RunTimeError : public std::runtime_error {
 };
 
 // The code of a failure caught by the error trap: the editor's own failures
-// carry theirs; a table subscript out of range, a bad item of a data file and
-// a lack of memory get the codes the run time gives them.
+// carry theirs; a table subscript out of range, a bad item of a data file, a
+// number beyond the range of a real and a lack of memory get the codes the
+// run time gives them.
 int error_code(std::exception_ptr failure);
 
 }  // namespace pave::slabedit

@@ -14,8 +14,7 @@
 namespace pave::slabedit {
 namespace {
 
-using testing::crlf_text;
-using testing::title_line;
+using namespace testing;
 
 const std::string kSource = PAVE_SOURCE_DIR;
 

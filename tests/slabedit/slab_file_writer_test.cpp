@@ -16,9 +16,7 @@
 namespace pave::slabedit {
 namespace {
 
-using testing::crlf_lines;
-using testing::expect_lines;
-using testing::title_line;
+using namespace testing;
 
 const std::string kBlankTitle = title_line("");
 

@@ -1,0 +1,134 @@
+// Module OPTIONAL: the FOUNDATION INFORMATION screen (liquid, solid or
+// layered form, with the list of additional moduli or of foundation layers)
+// and the JOINT INFORMATION screen (the joints, with the dowels along each).
+#include <string>
+
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "optional.hpp"
+#include "platform/screen/screen.hpp"
+#include "screen_parts.hpp"
+
+namespace pave::slabedit {
+
+namespace {
+
+struct FoundationForm {
+  const char* name;
+  const char* label7;
+  const char* label8;
+  const char* press_x;  // nullptr: no list
+  // The list of the form.
+  const char* head4;
+  const char* head5;
+  const char* lines_name;
+  int ncol, colw;
+};
+
+const FoundationForm kForms[3] = {
+    {"                            LIQUID FOUNDATION", "Subgrade modulus (SUBMOD)",
+     "Number of additional subgrade moduli (NAS)", "Press X to edit subgrade modulus",
+     "Sequence                     Nodal No.       Subgrade Modulus",
+     "                               (NS)              (SUBMOD)", "THE NO. OF ADDITIONAL SUBGRADE MODULI", 2, 20},
+    {"                            SOLID FOUNDATION", "Young's modulus of subgrade (YMS)",
+     "Poisson's ratio of subgrade (PRS)", nullptr, nullptr, nullptr, nullptr, 0, 0},
+    {"                            LAYERED FOUNDATION", "Maximum number of integration cycles (MAXIC)",
+     "Number of layers (NL)", "Press X to edit thickness, Young's modulus, and Poisson's ratio",
+     "Layer               Thickness        Young's Mod.  Poisson's ratio",
+     " No.                  (TH)               (E)            (PRBF)", "THE NO. OF FOUNDATION LAYERS", 3, 17},
+};
+
+void foundation_list(Torvedit& t, const FoundationForm& f, bool layered) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  SHOWFILE(t.kit);
+  s.print_at(2, 32, set_number(t, "DATA SET NUMBER"));
+  s.print_at(4, 1, f.head4);
+  s.print_at(5, 1, f.head5);
+  s.print_at(6, 1, rule());
+  s.print_at(20, 1, help_s4());
+  s.print_at(21, 1, kHelpPI);
+  if (layered) t.kit.LAYTAB = 1;
+  t.kit.SUBTAB = 1;
+  edit_count(t, d.FNDTAB(2), kFoundList, f.ncol, 1, f.colw, 7, 1,
+             [&](int i, int c) -> Real& { return d.FNDLTAB(i, c); });
+  t.kit.SUBTAB = 0;
+  t.kit.LAYTAB = 0;
+}
+
+}  // namespace
+
+void FOUNDINF(Torvedit& t) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  const Real nfound = d.NFOUND();
+  if (nfound != 0 && nfound != 1 && nfound != 2)
+    return WARNBOX(t, {{12, "INVALID TYPE OF FOUNDATION IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
+  const FoundationForm& f = kForms[static_cast<int>(nfound)];
+  const bool solid = nfound == 1;
+  for (;;) {
+    (solid ? t.kit.SOLSCR : t.kit.FNDSCR) = 1;
+    SHOWFILE(t.kit);
+    s.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + " -  Foundation Information");
+    s.print_at(4, 1, f.name);
+    s.print_at(6, 1, rule());
+    s.print_at(7, 1, f.label7);
+    s.print_at(8, 1, f.label8);
+    if (f.press_x) s.print_at(19, 1, f.press_x);
+    s.print_at(20, 1, help_s2());
+    edit_lines(t, 1, 2, 0, 10, 7, [&](int i, int) -> Real& { return d.FNDTAB(i); });
+    t.kit.SOLSCR = 0;
+    if (t.kit.FNDSCR == 0) return;
+    if (t.kit.XFLAG == 1 && d.FNDTAB(2) >= 1) {
+      t.kit.FNDSCR = 0;
+      if (!over_capacity(t, d.FNDTAB(2), kFoundList, f.lines_name, "", WarnForm::SubTable))
+        foundation_list(t, f, nfound == 2);
+    }
+    t.kit.FNDSCR = 0;
+  }
+}
+
+void JOINTINF(Torvedit& t) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  if (d.NJOINT() == 0)
+    return WARNBOX(t, {{1, "           THE NUMBER OF JOINTS IS ZERO IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
+  if (d.NSLAB() == 1)
+    return WARNBOX(t, {{1, "           THE NUMBER OF SLABS IS ONE IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
+  if (over_capacity(t, d.NJOINT(), kJoints, "THE NUMBER OF JOINTS", " IN THE GENERAL INFORMATION",
+                    WarnForm::GuardAny))
+    return;
+  for (;;) {
+    t.kit.JNTSCR = 1;
+    s.clear();
+    s.print_at(1, 22, set_number(t, "DATA SET NUMBER ") + " -  Joint Information");
+    s.print_at(3, 1, "Jnt.  Spring Constant Dowel    Dowel    Dowel    Joint    Loose    No. of");
+    s.print_at(4, 1, "No.   Shear   Moment  Support  Diam.    Spacing  Width    Gap      Nodes");
+    s.print_at(5, 1, "    (SPCON1) (SPCON2) (SCKV)   (BD)     (BS)     (WJ)     (GDC)    (NNAJ)");
+    s.print_at(6, 1, rule());
+    s.print_at(19, 1, "Press X to edit the number of dowels along joints");
+    s.print_at(20, 1, help_h4());
+    s.print_at(21, 1, kHelpPI);
+    edit_count(t, d.NJOINT(), kJoints, 8, 1, 9, 7, 1, [&](int i, int c) -> Real& { return d.JNTTAB(i, c); });
+    if (t.kit.JNTSCR == 0) return;
+    t.kit.JNTSCR = 0;
+    const int joint = t.kit.XLINE;
+    if (t.kit.XFLAG != 1 || joint < 1 || joint > whole(d.NJOINT()) || d.NNAJ(joint) < 1) continue;
+    const std::string number = free_format(static_cast<Real>(joint));
+    if (over_capacity(t, d.NNAJ(joint), kJointNodes, "THE NO. OF NODES ALONG JOINT", " FOR JOINT NO." + number,
+                      WarnForm::SubTable))
+      continue;
+    SHOWFILE(t.kit);
+    s.print_at(3, 22, set_number(t, "DATA SET NUMBER ") + " -  Joint Number" + number);
+    s.print_at(5, 1, "Nodes along joint               No. of Dowels (BARNO)");
+    s.print_at(6, 1, rule());
+    s.print_at(20, 1, help_s2());
+    s.print_at(21, 1, kHelpPI);
+    t.kit.SUBTAB = 1;
+    edit_count(t, d.NNAJ(joint), kJointNodes, 1, 1, 10, 7, 1,
+               [&](int i, int) -> Real& { return d.BARNOTAB(joint, i); });
+    t.kit.SUBTAB = 0;
+  }
+}
+
+}  // namespace pave::slabedit

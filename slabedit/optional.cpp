@@ -1,0 +1,169 @@
+#include "optional.hpp"
+
+#include <string>
+
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "platform/screen/cp437.hpp"
+#include "platform/screen/keyboard.hpp"
+#include "platform/screen/screen.hpp"
+#include "screen_parts.hpp"
+
+namespace pave::slabedit {
+
+namespace {
+
+const char* const kOptionTexts[kOptionItems] = {
+    "   ADDITIONAL THICKNESSES FOR LAYER 1",
+    "   ADDITIONAL THICKNESSES FOR LAYER 2",
+    "   NODES NOT IN CONTACT",
+    "   NODES FOR PRINTOUT",
+    "   NODES ON X AXIS OF SYMMETRY",
+    "   NODES ON Y AXIS OF SYMMETRY",
+    "   GAPS AT SPECIFIED NODES",
+    "   ELASTIC PROPERTIES OF DOWEL BARS",
+};
+
+void (*const kOptionScreens[kOptionItems])(Torvedit&) = {ADDTHK1,  ADDTHK2,  NOCONTCT, PRTNODES,
+                                                          XSYMNODE, YSYMNODE, GAPNODES, DOWELBAR};
+
+void draw_option_menu(Torvedit& t) {
+  Screen& s = t.screen;
+  SHOWFILE(t.kit);
+  s.show_cursor(false);
+  s.print_at(2, 15, set_number(t, "DATA SET NUMBER ") + "  OTHER OPTIONAL INFORMATION MENU");
+  s.print_at(4, 1, rule());
+  menu_items(t, 5, kOptionTexts, kOptionItems, [&](int item) { return t.OPTVISIT(t.kit.DSNUM, item) == 1; });
+  s.print_at(13, 1, rule());
+  s.print_at(23, 1, help_h2());
+  s.print_at(24, 1, "Press ENTER to select an item");
+}
+
+// The title of an optional screen on row 2 from column 17.
+void optional_title(Torvedit& t, const std::string& text) {
+  SHOWFILE(t.kit);
+  t.screen.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + text);
+}
+
+// A list of node numbers (or pairs) with its count.
+struct NodeList {
+  Real& (*count)(SlabDataSet& d);
+  int capacity;
+  WarnLine no_lines;
+  const char* lines_name;  // for a count beyond the capacity
+  const char* title;
+  const char* head4;
+  const char* head5;
+  int ncol, colw, fldw;
+  Real& (*cell)(SlabDataSet& d, int line, int column);
+};
+
+void node_list(Torvedit& t, const NodeList& l) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  Real& count = l.count(d);
+  if (count == 0) return WARNBOX(t, {l.no_lines}, WarnForm::SubTable);
+  if (over_capacity(t, count, l.capacity, l.lines_name, "", WarnForm::SubTable)) return;
+  optional_title(t, l.title);
+  s.print_at(4, 1, l.head4);
+  s.print_at(5, 1, l.head5);
+  s.print_at(6, 1, rule());
+  s.print_at(20, 1, help_s2());
+  s.print_at(21, 1, kHelpPI);
+  edit_count(t, count, l.capacity, l.ncol, 1, l.colw, l.fldw, 1, [&](int i, int c) -> Real& { return l.cell(d, i, c); });
+}
+
+const char* const kNodalNumber = "Sequence                        Nodal Number";
+
+void additional_thicknesses(Torvedit& t, int layer) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  Real& count = d.NAT(layer);
+  auto table = [&](int i, int c) -> Real& { return layer == 1 ? d.ADT1TAB(i, c) : d.ADT2TAB(i, c); };
+  if (over_capacity(t, count, kAddThick, "THE NO. OF ADDITIONAL THICKNESSES",
+                    " FOR LAYER " + std::to_string(layer), WarnForm::SubTable))
+    return;
+  if (count == 0) count = 1;  // the table opens with one line
+  optional_title(t, " -  Additional Thickness for Layer " + std::to_string(layer));
+  s.print_at(4, 1, "Sequence                     Nodal No.         Thickness");
+  s.print_at(5, 1, "  (*)                          (NT)               (T)");
+  s.print_at(6, 1, rule());
+  s.print_at(19, 1, "(*) Use I to add more points");
+  s.print_at(20, 1, help_s2());
+  s.print_at(21, 1, kHelpPI);
+  edit_count(t, count, kAddThick, 2, 1, 18, 7, 1, table);
+  if (table(1, 1) == 0) count = 0;  // a first node number of 0: no additional thickness
+}
+
+}  // namespace
+
+void OPTMENU(Torvedit& t) {
+  int row = 5;
+  for (;;) {
+    draw_option_menu(t);
+    if (row > 12) row = 5;
+    if (menu_choice(t, row, 5, 12) == keys::Esc) return;
+    const int item = row - 4;
+    t.OPTVISIT(t.kit.DSNUM, item) = 1;
+    kOptionScreens[item - 1](t);
+    row = item == kOptionItems ? 5 : row + 1;
+  }
+}
+
+void ADDTHK1(Torvedit& t) { additional_thicknesses(t, 1); }
+void ADDTHK2(Torvedit& t) { additional_thicknesses(t, 2); }
+
+void NOCONTCT(Torvedit& t) {
+  node_list(t, {[](SlabDataSet& d) -> Real& { return d.NOTCON(); }, kNodeList,
+                {1, "THE NO. OF NODES NOT IN CONCTACT IS ZERO IN THE CURLING AND CONTACT CONDITIONS"},
+                "THE NO. OF NODES NOT IN CONTACT", " -  Nodes not in contact", kNodalNumber,
+                "                                  (NODNC)", 1, 11, 8,
+                [](SlabDataSet& d, int i, int) -> Real& { return d.NODNCTAB(i); }});
+}
+
+void PRTNODES(Torvedit& t) {
+  node_list(t, {[](SlabDataSet& d) -> Real& { return d.NPRINT(); }, kNodeList,
+                {1, "    THE NO. OF NODES FOR STRESS PRINTOUT IS ZERO IN THE GENERAL INFORMATION"},
+                "THE NO. OF NODES FOR STRESS PRINTOUT", " -  Nodes for Printout", kNodalNumber,
+                "                                   (NP)", 1, 11, 8,
+                [](SlabDataSet& d, int i, int) -> Real& { return d.NPTAB(i); }});
+}
+
+void XSYMNODE(Torvedit& t) {
+  node_list(t, {[](SlabDataSet& d) -> Real& { return d.NSX(); }, kSymNodes,
+                {1, "    THE NO. OF NODES ON X AXIS OF SYMMETRY IS ZERO IN THE GENERAL INFORMATION"},
+                "THE NO. OF NODES ON X AXIS OF SYMMETRY", " -  Nodes on X axis of symmetry", kNodalNumber,
+                "                                  (NODSX)", 1, 11, 8,
+                [](SlabDataSet& d, int i, int) -> Real& { return d.NODSXTAB(i); }});
+}
+
+void YSYMNODE(Torvedit& t) {
+  node_list(t, {[](SlabDataSet& d) -> Real& { return d.NSY(); }, kSymNodes,
+                {1, "    THE NO. OF NODES ON Y AXIS OF SYMMETRY IS ZERO IN THE GENERAL INFORMATION"},
+                "THE NO. OF NODES ON Y AXIS OF SYMMETRY", " -  Nodes on Y axis of symmetry", kNodalNumber,
+                "                                  (NODSY)", 1, 11, 8,
+                [](SlabDataSet& d, int i, int) -> Real& { return d.NODSYTAB(i); }});
+}
+
+void GAPNODES(Torvedit& t) {
+  node_list(t, {[](SlabDataSet& d) -> Real& { return d.NGAP(); }, kGaps,
+                {12, "THE NO. OF GAPS IS ZERO IN CURLING AND CONTACT CONDITIONS"}, "THE NO. OF GAPS",
+                " -  Gaps at specified nodes", "Sequence                     Nodal No.     Amount of Gap",
+                "                               (NG)            (GAP) ", 2, 16, 7,
+                [](SlabDataSet& d, int i, int c) -> Real& { return d.GAPTAB(i, c); }});
+}
+
+void DOWELBAR(Torvedit& t) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  if (d.NSLAB() < 2)
+    return WARNBOX(t, {{11, "THE NO. OF SLABS IS LESS THAN 2 IN THE GENERAL INFORMATION"}}, WarnForm::SubTable);
+  optional_title(t, " -  Elastic Properties of Dowel Bars");
+  s.print_at(6, 1, rule());
+  s.print_at(7, 1, "Young's modulus of steel bars (YMSB)");
+  s.print_at(8, 1, "Poisson's ratio of steel bars (PRSB)");
+  s.print_at(20, 1, help_s2());
+  edit_lines(t, 1, 2, 0, 10, 7, [&](int i, int) -> Real& { return d.DOWTAB(i); });
+}
+
+}  // namespace pave::slabedit

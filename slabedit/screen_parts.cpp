@@ -1,0 +1,119 @@
+#include "screen_parts.hpp"
+
+#include "editkit/credits.hpp"
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "editkit/tabedit.hpp"
+#include "platform/screen/cp437.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave::slabedit {
+
+std::string rule() { return string_of(80, 196); }
+
+namespace {
+std::string arrows(bool four) { return four ? chr(27) + chr(24) + chr(25) + chr(26) : chr(24) + chr(25); }
+}  // namespace
+
+std::string help_h2() { return "Arrow keys (" + arrows(false) + ") move cursor, ESC returns to CONTROL MENU"; }
+std::string help_h4() { return "Arrow keys (" + arrows(true) + ") move cursor, ESC returns to CONTROL MENU"; }
+std::string help_s2() { return "Arrow keys (" + arrows(false) + ") move cursor, ESC returns to previous screen"; }
+std::string help_s4() { return "Arrow keys (" + arrows(true) + ") move cursor, ESC returns to previous screen"; }
+
+std::string set_number(Torvedit& t, std::string_view lead) {
+  return std::string(lead) + free_format(static_cast<Real>(t.kit.DSNUM));
+}
+
+void wait_for(Torvedit& t, Key key) {
+  while (t.keyboard.read_key() != key) {
+  }
+}
+
+void enter_message(Torvedit& t, int row, int column, std::string_view text) {
+  SHOWFILE(t.kit);
+  t.screen.show_cursor(false);
+  t.screen.print_at(row, column, text);
+  t.screen.print_at(24, 33, enter_mark());
+  wait_for(t, keys::Enter);
+  t.screen.show_cursor(true);
+}
+
+void menu_items(Torvedit& t, int first, const char* const* texts, int count, const std::function<bool(int item)>& chosen) {
+  for (int item = 1; item <= count; ++item) {
+    t.screen.print_at(first + item - 1, 13, string_of(2, 205) + chr(16) + texts[item - 1]);
+    if (chosen(item)) t.screen.print_at(first + item - 1, 11, "*");
+  }
+}
+
+Key menu_choice(Torvedit& t, int& row, int first, int last) {
+  for (;;) {
+    t.screen.locate(row, 17);
+    t.screen.show_cursor(true);
+    t.screen.cursor_shape(0, 7);
+    const Key key = t.keyboard.read_key();
+    if (key == keys::Up) {
+      row = row == first ? last : row - 1;
+    } else if (key == keys::Down) {
+      row = row == last ? first : row + 1;
+    } else if (key == keys::Enter || key == keys::Esc) {
+      return key;
+    }
+  }
+}
+
+void WARNBOX(Torvedit& t, const std::vector<WarnLine>& lines, WarnForm form) {
+  Screen& s = t.screen;
+  SHOWFILE(t.kit);
+  s.show_cursor(false);
+  s.print_at(8, 29, "*** W A R N I N G ***");
+  int row = 10;
+  for (const WarnLine& l : lines) s.print_at(row++, l.column, l.text);
+  s.print_at(24, 33, form == WarnForm::SubTable ? "press ESCAPE" : "press ESCAPE ");
+  if (form == WarnForm::GuardEsc)
+    wait_for(t, keys::Esc);
+  else
+    t.keyboard.read_key();
+}
+
+bool over_capacity(Torvedit& t, Real count, int capacity, std::string_view what, std::string_view where,
+                   WarnForm form) {
+  if (whole(count) <= capacity) return false;
+  std::string text = std::string(what) + " IS MORE THAN " + std::to_string(capacity) + std::string(where);
+  int column = text.size() < 80 ? static_cast<int>(80 - text.size()) / 2 + 1 : 1;
+  WARNBOX(t, {{column, text.substr(0, 80)}}, form);
+  return true;
+}
+
+namespace {
+
+void copy_in(Torvedit& t, int ncol, int n, const Cell& cell) {
+  for (int i = 1; i <= n; ++i)
+    for (int c = 1; c <= ncol; ++c) t.kit.EDITBUF(i, c) = cell(i, c);
+}
+
+void copy_back(Torvedit& t, int ncol, int n, const Cell& cell) {
+  for (int i = 1; i <= n; ++i)
+    for (int c = 1; c <= ncol; ++c) cell(i, c) = t.kit.EDITBUF(i, c);
+}
+
+}  // namespace
+
+void edit_lines(Torvedit& t, int ncol, int lines, int shownum, int colw, int fldw, const Cell& cell) {
+  copy_in(t, ncol, lines, cell);
+  int n = lines;
+  TABEDIT(t.kit, ncol, n, shownum, colw, fldw, 0);
+  copy_back(t, ncol, n, cell);
+}
+
+void edit_count(Torvedit& t, Real& count, int capacity, int ncol, int shownum, int colw, int fldw, int insdel,
+                const Cell& cell) {
+  int n = whole(count);
+  copy_in(t, ncol, n, cell);
+  t.kit.insert_limit = capacity < t.kit.EDITBUF.lines() ? capacity : 0;
+  TABEDIT(t.kit, ncol, n, shownum, colw, fldw, insdel);
+  t.kit.insert_limit = 0;
+  count = static_cast<Real>(n);
+  copy_back(t, ncol, n, cell);
+}
+
+}  // namespace pave::slabedit

@@ -1,0 +1,238 @@
+// Module SETS: the data screens that first offer a choice: the slab lists of
+// the X and Y coordinates, the period list of the load repetitions, and the
+// master tables of the load groups with their loaded areas and concentrated
+// forces.
+#include <string>
+
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "editkit/tabedit.hpp"
+#include "platform/screen/screen.hpp"
+#include "screen_parts.hpp"
+#include "sets.hpp"
+
+namespace pave::slabedit {
+
+namespace {
+
+const char* const kNoSlabs = "          THE NUMBER OF SLABS IS ZERO IN THE GENERAL INFORMATION";
+const char* const kNoLoadGroups = "        THE NUMBER OF LOAD GROUPS IS ZERO IN THE GENERAL INFORMATION";
+const char* const kNoPeriods = "      THE NUMBER OF PERIODS PER YEAR IS ZERO IN THE GENERAL INFORMATION";
+const char* const kNoDamage = "        YOU HAVE SELECTED NO DAMAGE ANALYSIS IN THE GENERAL INFORMATION";
+
+std::string number(int n) { return free_format(static_cast<Real>(n)); }
+
+// A selection list over lines 1 to `count` (storing the count back); true
+// when a line was chosen (SELLINE), false when Esc left the list.
+bool choose_line(Torvedit& t, Real& count) {
+  int n = whole(count);
+  TABEDIT(t.kit, 0, n, 1, 10, 7, 0);
+  count = static_cast<Real>(n);
+  return t.kit.SELLIST == 1;
+}
+
+// XCOORD and YCOORD: the slab list, then the coordinates of the chosen slab.
+void coordinates(Torvedit& t, char axis) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  const std::string a(1, axis);
+  if (d.NSLAB() == 0) return WARNBOX(t, {{1, kNoSlabs}}, WarnForm::GuardEsc);
+  if (over_capacity(t, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
+    return;
+  for (;;) {
+    t.kit.SELLIST = 1;
+    SHOWFILE(t.kit);
+    s.print_at(2, 7, set_number(t, "DATA SET NUMBER ") + " -  " + a + " Coordinates for finite element mesh");
+    s.print_at(4, 18, "Please select slab to edit and press ENTER");
+    s.print_at(5, 1, rule());
+    s.print_at(22, 1, help_h2());
+    s.print_at(23, 1, kHelpP);
+    if (!choose_line(t, d.NSLAB())) return;
+    t.kit.SELLIST = 0;
+    t.kit.LINELAB = 1;
+    const int slab = t.kit.SELLINE;
+    Real& count = axis == 'X' ? d.NX(slab) : d.NY(slab);
+    if (count == 0) {
+      WARNBOX(t,
+              {{1, "          THE NUMBER OF NODES ON THE " + a + " AXIS IS ZERO FOR SLAB NO." + number(slab)},
+               {1, "      IT CAN BE CHANGED SELECTING SLAB ARRANGEMENTS IN THE CONTROL MENU"}},
+              WarnForm::GuardEsc);
+    } else if (!over_capacity(t, count, kCoords, "THE NUMBER OF NODES ON THE " + a + " AXIS",
+                              " FOR SLAB NO." + number(slab), WarnForm::GuardEsc)) {
+      SHOWFILE(t.kit);
+      s.print_at(3, 20, set_number(t, "DATA SET NUMBER ") + " -  " + a + " coordinate for slab No." + number(slab));
+      s.print_at(5, 1, "Sequence                             " + a);
+      s.print_at(6, 1, rule());
+      s.print_at(22, 1, help_s2());
+      s.print_at(23, 1, kHelpPI);
+      edit_count(t, count, kCoords, 1, 1, 10, 7, 1, [&](int i, int) -> Real& {
+        return axis == 'X' ? d.XCOTAB(slab, i) : d.YCOTAB(slab, i);
+      });
+    }
+    t.kit.LINELAB = 0;
+  }
+}
+
+// What differs between the two master tables of the load groups.
+struct MasterTable {
+  const char* title;
+  const char* head4;
+  const char* head5;
+  const char* press_x;
+  int master_insdel;
+  const char* help21;
+  WarnLine no_lines;          // the sub-table warning of a count of 0
+  const char* lines_name;     // for a count beyond the capacity
+  int capacity;
+  Real& (*count)(SlabDataSet& d, int group);
+  void (*draw_sub)(Torvedit& t, int group);
+  int ncol, colw;
+  Real& (*cell)(SlabDataSet& d, int group, int line, int column);
+};
+
+void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  if (d.NLG() == 0) return WARNBOX(t, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
+  if (over_capacity(t, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
+                    WarnForm::GuardEsc))
+    return;
+  for (;;) {
+    t.kit.MASTSCR = 1;
+    SHOWFILE(t.kit);
+    s.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + m.title);
+    s.print_at(4, 1, m.head4);
+    s.print_at(5, 1, m.head5);
+    s.print_at(6, 1, rule());
+    s.print_at(19, 1, m.press_x);
+    s.print_at(20, 1, help_h2());
+    s.print_at(21, 1, m.help21);
+    edit_count(t, d.NLG(), kLoadGroups, 1, 1, 10, 7, m.master_insdel,
+               [&](int j, int) -> Real& { return m.count(d, j); });
+    if (t.kit.XFLAG != 1) {
+      t.kit.MASTSCR = 0;
+      return;
+    }
+    const int group = t.kit.XLINE;
+    if (group < 1 || group > whole(d.NLG())) continue;  // X beside the table: the master again
+    Real& count = m.count(d, group);
+    if (count == 0) {
+      WARNBOX(t, {m.no_lines}, WarnForm::SubTable);
+      t.kit.SUBTAB = 0;
+      continue;
+    }
+    if (over_capacity(t, count, m.capacity, m.lines_name, "", WarnForm::SubTable)) continue;
+    t.kit.MASTSCR = 0;
+    m.draw_sub(t, group);
+    t.kit.SUBTAB = 1;
+    edit_count(t, count, m.capacity, m.ncol, 1, m.colw, 7, 1,
+               [&](int i, int c) -> Real& { return m.cell(d, group, i, c); });
+    t.kit.SUBTAB = 0;
+  }
+}
+
+void draw_areas(Torvedit& t, int group) {
+  Screen& s = t.screen;
+  s.clear();
+  s.print_at(1, 32, "Load Group No." + number(group));
+  s.print_at(3, 1, "Load       Slab        X Coordinates      Y Coordinates    Contact");
+  s.print_at(4, 1, "Sequence    No.       Left      Right     Bottom    Top    Pressure");
+  s.print_at(5, 1, "           (LS)       (XL1)     (XL2)     (YL1)    (YL2)     (QQ)");
+  s.print_at(6, 1, rule());
+  s.print_at(20, 1, help_s4());
+  s.print_at(21, 1, kHelpPI);
+}
+
+void draw_forces(Torvedit& t, int group) {
+  Screen& s = t.screen;
+  SHOWFILE(t.kit);
+  s.print_at(2, 32, "Load Group No." + number(group));
+  s.print_at(4, 1, "Load                       Nodal Number     Conc. Nodal Force");
+  s.print_at(5, 1, "Sequence                       (NN)               (FF)");
+  s.print_at(6, 1, rule());
+  s.print_at(20, 1, help_s4());
+  s.print_at(21, 1, kHelpPI);
+}
+
+const MasterTable kLoadedAreas = {
+    " -  Loaded Areas and Contact Pressures",
+    "Load Grp.                  No. of Uniformly Distributed                   ",
+    "   No.                        Loaded Areas (NUDL)",
+    "Press X to edit the loaded areas data",
+    1,
+    kHelpPI,
+    {10, "THE NO. OF UNIFORMLY DISTRIBUTED LOADED AREAS IS ZERO"},
+    "THE NO. OF UNIFORMLY DISTRIBUTED LOADED AREAS",
+    kAreas,
+    [](SlabDataSet& d, int j) -> Real& { return d.NUDLTAB(j); },
+    draw_areas,
+    6,
+    10,
+    [](SlabDataSet& d, int j, int i, int c) -> Real& { return d.AREATAB(j, i, c); },
+};
+
+const MasterTable kConcentratedLoads = {
+    " -  Concentrated Loads at Designated Nodes",
+    "Load Grp.                     No. of Concentrated",
+    "   No.                        Nodal Forces (NCNF)",
+    "Press X to edit the Concentrated Forces",
+    0,
+    kHelpP,
+    {18, "THE NO. OF CONCENTRATED NODAL FORCES IS ZERO"},
+    "THE NO. OF CONCENTRATED NODAL FORCES",
+    kForces,
+    [](SlabDataSet& d, int j) -> Real& { return d.NCNFTAB(j); },
+    draw_forces,
+    2,
+    19,
+    [](SlabDataSet& d, int j, int i, int c) -> Real& { return d.FORCETAB(j, i, c); },
+};
+
+}  // namespace
+
+void XCOORD(Torvedit& t) { coordinates(t, 'X'); }
+void YCOORD(Torvedit& t) { coordinates(t, 'Y'); }
+void LOADAREA(Torvedit& t) { master_and_sub_tables(t, kLoadedAreas); }
+void CONCLOAD(Torvedit& t) { master_and_sub_tables(t, kConcentratedLoads); }
+
+void LOADREP(Torvedit& t) {
+  SlabDataSet& d = t.ds();
+  Screen& s = t.screen;
+  if (d.NLG() == 0) return WARNBOX(t, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
+  if (d.NPY() == 0) return WARNBOX(t, {{1, kNoPeriods}}, WarnForm::GuardEsc);
+  if (d.NDAMA() == 0) return WARNBOX(t, {{1, kNoDamage}}, WarnForm::GuardEsc);
+  if (over_capacity(t, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
+                    WarnForm::GuardEsc) ||
+      over_capacity(t, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
+                    WarnForm::GuardEsc))
+    return;
+  const std::string title = set_number(t, "DATA SET NUMBER ") + " -  Load Repetitions";
+  for (;;) {
+    t.kit.SELLIST = 1;
+    t.kit.PERLAB = 1;
+    SHOWFILE(t.kit);
+    s.print_at(2, 20, title);
+    s.print_at(4, 18, "Please select period to edit and press ENTER");
+    s.print_at(5, 1, rule());
+    s.print_at(22, 1, help_s2());
+    s.print_at(23, 1, kHelpP);
+    const bool chosen = choose_line(t, d.NPY());
+    t.kit.PERLAB = 0;
+    if (!chosen) return;
+    t.kit.SELLIST = 0;
+    t.kit.LINELAB = 1;
+    const int period = t.kit.SELLINE;
+    SHOWFILE(t.kit);
+    s.print_at(2, 20, title);
+    s.print_at(4, 1, "Load Group               Number of Load Repetitions");
+    s.print_at(5, 1, "  No.                             (TNLR)");
+    s.print_at(6, 1, rule());
+    s.print_at(18, 34, "Period No." + number(period));
+    s.print_at(22, 1, help_s2());
+    s.print_at(23, 1, kHelpP);
+    edit_count(t, d.NLG(), kLoadGroups, 1, 1, 10, 7, 0, [&](int j, int) -> Real& { return d.TNLRTAB(period, j); });
+    t.kit.LINELAB = 0;
+  }
+}
+
+}  // namespace pave::slabedit
