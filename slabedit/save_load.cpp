@@ -1,6 +1,6 @@
 #include "save_load.hpp"
 
-#include "data_file.hpp"
+#include "editkit/data_file_items.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
 #include "screen_parts.hpp"
@@ -35,17 +35,15 @@ bool SAVESLAB(Torvedit& t) {
   // The whole file is laid out first, so that a value that does not fit its
   // field leaves an existing file of that name as it was.
   const std::string text = write_slab_file(*t.data);
-  DataFileOut out(t.kit.CURFILE);
   heading(t, "SAVING : ");
-  out.write(text);
-  out.close();
+  editkit::write_data_file(t.kit.CURFILE, text);
   PLSWAIT(t);
   return true;
 }
 
 bool LOADSLAB(Torvedit& t) {
   if (!ask_file_name(t, "Load file: (Enter existing filename:)", 38)) return false;
-  const std::string text = read_data_file(t.kit.CURFILE);
+  const std::string text = editkit::read_data_file(t.kit.CURFILE);
   heading(t, "LOADING : ");
   read_slab_file(t.kit.CURFILE, text, *t.data);
   PLSWAIT(t);

@@ -4,7 +4,8 @@
 
 #include "platform/io/edit_format.hpp"
 #include "platform/io/item_reader.hpp"
-#include "run_time_error.hpp"
+#include "editkit/data_file_items.hpp"
+#include "editkit/run_time_error.hpp"
 
 namespace pave::slabedit {
 
@@ -27,9 +28,10 @@ class Writer : public RecordStream {
  public:
   std::string text;
   void value(Field field, Real& v) override {
+    using editkit::FMTEXP, editkit::FMTFIX, editkit::FMTINT;
     const char* picture = field == Field::I ? FMTINT : field == Field::F ? FMTFIX : FMTEXP;
     std::optional<std::string> s = render_picture(picture, static_cast<double>(v));
-    if (!s) throw RunTimeError(kOverflow, "a value does not fit the field " + std::string(picture));
+    if (!s) throw editkit::RunTimeError(editkit::kOverflow, "a value does not fit the field " + std::string(picture));
     text += *s;
   }
   void end_line() override { text += "\r\n"; }

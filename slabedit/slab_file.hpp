@@ -9,11 +9,6 @@
 
 namespace pave::slabedit {
 
-// The number patterns of the file: integers, fixed point, exponent form.
-inline constexpr const char* FMTINT = "#####";
-inline constexpr const char* FMTFIX = "####.#####";
-inline constexpr const char* FMTEXP = "##.###^^^^";
-
 // The whole file for the slots marked defined, lines ended by CR LF. Every
 // written slot's title becomes exactly 80 characters (cut or padded) and
 // stays so. A value that does not fit its field fails with Overflow before

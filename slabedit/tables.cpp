@@ -1,7 +1,5 @@
 #include "tables.hpp"
 
-#include <cmath>
-
 namespace pave::slabedit {
 
 void set_defaults(SlabDataSet& d) {
@@ -31,11 +29,5 @@ SlabDataSets::SlabDataSets() {
   for (int s = 1; s <= MAXSETS; ++s) set_defaults(slot(s));
 }
 
-int whole(Real count) {
-  double r = std::round(static_cast<double>(count));
-  if (!(r > -1e9)) return -1000000000;  // also NaN: no list
-  if (r > 1e9) return 1000000000;       // beyond every table: the first place past it fails
-  return static_cast<int>(r);
-}
 
 }  // namespace pave::slabedit

@@ -6,6 +6,7 @@
 // table's capacity ends in a run-time failure instead of a write past it.
 #include <string>
 
+#include "editkit/data_file_items.hpp"
 #include "platform/io/precision.hpp"
 #include "platform/io/table.hpp"
 
@@ -77,9 +78,7 @@ struct SlabDataSets {
   SlabDataSets();
 };
 
-// A count as the file writes it and the lists run over it: the nearest whole
-// number (half away from zero), so that a fractional count written as a whole
-// number always has as many values as it says.
-int whole(Real count);
+// A count as the file writes it and the lists run over it.
+using editkit::whole;
 
 }  // namespace pave::slabedit

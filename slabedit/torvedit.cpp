@@ -5,13 +5,13 @@
 #include <string>
 
 #include "editkit/credits.hpp"
+#include "editkit/run_time_error.hpp"
 #include "editkit/settings.hpp"
 #include "editkit/showfile.hpp"
 #include "platform/screen/clock.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
-#include "run_time_error.hpp"
 #include "save_load.hpp"
 #include "screen_parts.hpp"
 #include "sets.hpp"
@@ -224,7 +224,7 @@ void run_torvedit(Torvedit& t) {
       MAINMENU(t);
       return;
     } catch (const std::exception&) {
-      code = error_code(std::current_exception());
+      code = editkit::error_code(std::current_exception());
     }
     ERRTRAP(t, code);
   }

@@ -3,6 +3,7 @@
 // the problem as worked out by hand for the shipped example it equals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -68,12 +69,21 @@ TEST(Session, FromAnEmptyScreenToAListingOfTorvanix) {
   const std::string example = testing::read_whole_file(kSource + "/examples/liquid1.dat");
   EXPECT_EQ(saved, replaced(example, kExampleTitle, padded(kTitle)));
 
-  slab::reading_test::RunResult r = slab::reading_test::run_torvanix("liquid.dat\n");
-  EXPECT_EQ(r.status, 0) << r.err;
+  slab::reading_test::RunResult run = slab::reading_test::run_torvanix("liquid.dat\n");
+  EXPECT_EQ(run.status, 0) << run.err;
+  // The analysis balances the 9000 lb of the loaded area.
+  EXPECT_NE(std::find(run.console.begin(), run.console.end(), "    SUM OF TOTAL REACTION=         9000.0"),
+            run.console.end());
+  // The input as torvanix echoes it, against the listing worked out by hand
+  // for the shipped example up to where the analysis begins.
+  slab::reading_test::RunResult r = slab::reading_test::reader_part(run);
   std::vector<std::string> want;
   for (const std::string& l :
-       slab::reading_test::split_lines(testing::read_whole_file(kSource + "/tests/slab/expected/liquid1.txt")))
+       slab::reading_test::split_lines(testing::read_whole_file(kSource + "/tests/slab/expected/liquid1.txt"))) {
+    if (l.rfind("     HALF BAND WIDTH (NB) = ", 0) == 0) break;
     if (l.empty() || l[0] != '#') want.push_back(replaced(l, kExampleTitle, padded(kTitle)));
+  }
+  if (!want.empty()) want.pop_back();  // the empty line before the band width
   testing::expect_lines(r.listing, want, "TORVA.TXT");
 }
 

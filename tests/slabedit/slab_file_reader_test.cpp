@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "slab_file_support.hpp"
-#include "slabedit/run_time_error.hpp"
+#include "editkit/run_time_error.hpp"
 #include "slabedit/slab_file.hpp"
 
 namespace pave::slabedit {
@@ -194,12 +194,12 @@ TEST(SlabFileLoad, FailuresKeepWhatWasRead) {
   std::vector<std::string> no_tag = first(7);
   no_tag[5] = "    5    5    1    0    0    0";
   const std::vector<Case> cases = {
-      {"the file ends in record (9)", first(11), kInputPastEnd, -10.5f},
-      {"the file ends after a title", first(36), kInputPastEnd, -10.5f},
-      {"three data sets for two slots", three, kSubscriptOutOfRange, -10.5f},
-      {"ten slabs", ten_slabs, kSubscriptOutOfRange, 0},
-      {"a value that is not a number", not_a_number, kTypeMismatch, 0},
-      {"a tag missing", no_tag, kTypeMismatch, 0},
+      {"the file ends in record (9)", first(11), editkit::kInputPastEnd, -10.5f},
+      {"the file ends after a title", first(36), editkit::kInputPastEnd, -10.5f},
+      {"three data sets for two slots", three, editkit::kSubscriptOutOfRange, -10.5f},
+      {"ten slabs", ten_slabs, editkit::kSubscriptOutOfRange, 0},
+      {"a value that is not a number", not_a_number, editkit::kTypeMismatch, 0},
+      {"a tag missing", no_tag, editkit::kTypeMismatch, 0},
   };
   for (const Case& c : cases) {
     auto sets = std::make_unique<SlabDataSets>();
@@ -207,7 +207,7 @@ TEST(SlabFileLoad, FailuresKeepWhatWasRead) {
       read_slab_file("bad.dat", crlf_text(c.lines), *sets);
       ADD_FAILURE() << c.what << ": loaded";
     } catch (...) {
-      EXPECT_EQ(error_code(std::current_exception()), c.code) << c.what;
+      EXPECT_EQ(editkit::error_code(std::current_exception()), c.code) << c.what;
     }
     EXPECT_EQ(sets->DSDEF(1), 1) << c.what;
     EXPECT_EQ(sets->slot(1).CURLTAB(7), c.temp) << c.what;

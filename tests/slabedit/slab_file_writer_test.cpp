@@ -10,7 +10,7 @@
 
 #include "platform/io/stops.hpp"
 #include "slab_file_support.hpp"
-#include "slabedit/run_time_error.hpp"
+#include "editkit/run_time_error.hpp"
 #include "slabedit/slab_file.hpp"
 
 namespace pave::slabedit {
@@ -292,14 +292,14 @@ TEST(SlabFileWriter, ValuesAndCountsBeyondTheFieldsAndTables) {
     int code;
   };
   const std::vector<Case> cases = {
-      {"a coordinate of 10000", [](SlabDataSet& d) { coords(d, 1, {10000}, {}); }, kOverflow},
-      {"an integer of 100000", [](SlabDataSet& d) { d.GENTAB(9) = 100000; }, kOverflow},
-      {"a fixed value of -1000", [](SlabDataSet& d) { d.CURLTAB(7) = -1000; }, kOverflow},
-      {"10 slabs", [](SlabDataSet& d) { d.NSLAB() = 10; }, kSubscriptOutOfRange},
-      {"3 slab layers", [](SlabDataSet& d) { d.NLAYER() = 3; }, kSubscriptOutOfRange},
-      {"16 coordinates", [](SlabDataSet& d) { d.NX(1) = 16; }, kSubscriptOutOfRange},
-      {"25 periods", [](SlabDataSet& d) { d.NPY() = 25; }, kSubscriptOutOfRange},
-      {"36 loaded areas", [](SlabDataSet& d) { d.NUDLTAB(1) = 36; }, kSubscriptOutOfRange},
+      {"a coordinate of 10000", [](SlabDataSet& d) { coords(d, 1, {10000}, {}); }, editkit::kOverflow},
+      {"an integer of 100000", [](SlabDataSet& d) { d.GENTAB(9) = 100000; }, editkit::kOverflow},
+      {"a fixed value of -1000", [](SlabDataSet& d) { d.CURLTAB(7) = -1000; }, editkit::kOverflow},
+      {"10 slabs", [](SlabDataSet& d) { d.NSLAB() = 10; }, editkit::kSubscriptOutOfRange},
+      {"3 slab layers", [](SlabDataSet& d) { d.NLAYER() = 3; }, editkit::kSubscriptOutOfRange},
+      {"16 coordinates", [](SlabDataSet& d) { d.NX(1) = 16; }, editkit::kSubscriptOutOfRange},
+      {"25 periods", [](SlabDataSet& d) { d.NPY() = 25; }, editkit::kSubscriptOutOfRange},
+      {"36 loaded areas", [](SlabDataSet& d) { d.NUDLTAB(1) = 36; }, editkit::kSubscriptOutOfRange},
   };
   for (const Case& c : cases) {
     auto sets = std::make_unique<SlabDataSets>();
@@ -309,7 +309,7 @@ TEST(SlabFileWriter, ValuesAndCountsBeyondTheFieldsAndTables) {
       write_slab_file(*sets);
       ADD_FAILURE() << c.what << ": written";
     } catch (...) {
-      EXPECT_EQ(error_code(std::current_exception()), c.code) << c.what;
+      EXPECT_EQ(editkit::error_code(std::current_exception()), c.code) << c.what;
     }
   }
 }
