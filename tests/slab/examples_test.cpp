@@ -95,23 +95,8 @@ TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Example,
-                         ::testing::Values("liquid1", "twoprob", "damage1", "curl1", "solid1", "layered1"));
-
-// The examples whose analysis (joints) the program does not take yet: their
-// input part, up to the storage plan.
-class ExampleInput : public ::testing::TestWithParam<const char*> {};
-
-TEST_P(ExampleInput, ListingMatchesTheHandWorkedOne) {
-  ScratchDir dir;
-  std::string name = GetParam();
-  write_file(name + ".dat", read_file(kSource + "/examples/" + name + ".dat"));
-  RunResult r = reader_part(run_torvanix(name + ".dat\n"));
-  EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.err, "");
-  expect_same_lines(r.listing, expected_listing(name));
-}
-
-INSTANTIATE_TEST_SUITE_P(Shipped, ExampleInput, ::testing::Values("dowel2"));
+                         ::testing::Values("liquid1", "twoprob", "damage1", "curl1", "solid1", "layered1", "dowel2",
+                                           "gap2"));
 
 TEST(ExampleDialogue, OneProblemTypedName) {
   ScratchDir dir;

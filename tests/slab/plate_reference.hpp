@@ -12,6 +12,7 @@
 // elements around it, with the moments that a free slab side cannot carry
 // taken out.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -82,6 +83,9 @@ struct ReferenceSlab {
   std::vector<double> force, curl;  // per node (index node - 1)
   std::vector<int> nc;              // 1 = not in contact
   std::vector<int> axis_x, axis_y;  // nodes on the X and on the Y axis of symmetry
+  // The sides (left, right, bottom, top) that lie on a joint: 1 a joint that
+  // carries a moment, 2 one that carries none; 0 a free side.
+  std::array<int, 4> joint{0, 0, 0, 0};
 
   ReferenceSlab(std::vector<double> x, std::vector<double> y) : xs(std::move(x)), ys(std::move(y)) {
     force.assign(static_cast<std::size_t>(nodes()), 0.0);
@@ -131,10 +135,9 @@ struct ReferenceSlab {
 
   bool curl_loaded(int n) const { return ntemp || !loaded || curl[static_cast<std::size_t>(n - 1)] > 0.0; }
 
-  // The solution (w, -dw/dy, dw/dx per node) with the contact state nc.
-  std::vector<double> solve() const {
-    const int neq = 3 * nodes();
-    Matrix a = zeros(neq, neq), f = zeros(neq, 1);
+  // The slab's equations with the contact state nc added into a and f from
+  // equation offset + 1 on (so that several slabs can share one system).
+  void assemble(Matrix& a, Matrix& f, std::size_t offset = 0) const {
     for (int cx = 0; cx + 1 < nx(); ++cx)
       for (int cy = 0; cy + 1 < ny(); ++cy) {
         const double ha = (xs[static_cast<std::size_t>(cx) + 1] - xs[static_cast<std::size_t>(cx)]) / 2;
@@ -143,18 +146,25 @@ struct ReferenceSlab {
         const int corner[4] = {node(cx, cy), node(cx, cy + 1), node(cx + 1, cy), node(cx + 1, cy + 1)};
         for (int p = 0; p < 12; ++p)
           for (int q = 0; q < 12; ++q)
-            a[static_cast<std::size_t>(3 * (corner[p / 3] - 1) + p % 3)]
-             [static_cast<std::size_t>(3 * (corner[q / 3] - 1) + q % 3)] +=
+            a[offset + static_cast<std::size_t>(3 * (corner[p / 3] - 1) + p % 3)]
+             [offset + static_cast<std::size_t>(3 * (corner[q / 3] - 1) + q % 3)] +=
                 ke[static_cast<std::size_t>(p)][static_cast<std::size_t>(q)];
       }
     for (int n = 1; n <= nodes(); ++n) {
-      const std::size_t w = static_cast<std::size_t>(3 * (n - 1));
+      const std::size_t w = offset + static_cast<std::size_t>(3 * (n - 1));
       f[w][0] = force[static_cast<std::size_t>(n - 1)];
       if (nc[static_cast<std::size_t>(n - 1)] != 0) continue;
       const double spring = fsaf * k * area(n);
       a[w][w] += spring;
       if (curl_loaded(n)) f[w][0] += spring * curl[static_cast<std::size_t>(n - 1)];
     }
+  }
+
+  // The solution (w, -dw/dy, dw/dx per node) with the contact state nc.
+  std::vector<double> solve() const {
+    const int neq = 3 * nodes();
+    Matrix a = zeros(neq, neq), f = zeros(neq, 1);
+    assemble(a, f);
     auto fix = [&](std::size_t e) {
       for (std::size_t j = 0; j < static_cast<std::size_t>(neq); ++j) a[e][j] = a[j][e] = 0.0;
       a[e][e] = 1.0;
@@ -203,8 +213,9 @@ struct ReferenceSlab {
 
   // The moments at node n of the solution u, averaged over the elements
   // around it, with the normal and twisting moments of a free side taken out
-  // (a side on an axis of symmetry keeps its normal moment); the stresses at
-  // the bottom are 6 M / h^2.
+  // (a side on an axis of symmetry keeps its normal moment; a side on a joint
+  // keeps its twisting moment, and its normal moment when the joint carries
+  // one); the stresses at the bottom are 6 M / h^2.
   NodeStress stress(const std::vector<double>& u, int n) const {
     const int ix = (n - 1) / ny(), iy = (n - 1) % ny();
     double mx = 0, my = 0, mxy = 0;
@@ -242,9 +253,14 @@ struct ReferenceSlab {
       return axis.size() > 0 && std::find(axis.begin(), axis.end(), n) != axis.end();
     };
     const bool bottom = iy == 0, top = iy == ny() - 1, first = ix == 0, last = ix == nx() - 1;
-    if (bottom || top || first || last) mxy = 0;
-    if ((bottom || top) && !on(axis_x)) my = 0;
-    if ((first || last) && !on(axis_y)) mx = 0;
+    const bool on_side[4] = {first, last, bottom, top};
+    for (int side = 0; side < 4; ++side) {
+      if (!on_side[side]) continue;
+      const int j = joint[static_cast<std::size_t>(side)];
+      if (j == 0) mxy = 0;
+      const bool free_normal = j == 0 ? !on(side < 2 ? axis_y : axis_x) : j == 2;
+      if (free_normal) (side < 2 ? mx : my) = 0;
+    }
     NodeStress s;
     const double sx = 6 * mx / (h * h), sy = 6 * my / (h * h), txy = 6 * mxy / (h * h);
     const double r = std::sqrt(txy * txy + (sx - sy) * (sx - sy) / 4);
