@@ -3,6 +3,7 @@
 // hand; values that fill their fields are echoed as they were entered.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,12 @@ TEST(TorvanixReadsSave, EnteredValueByValueTheShippedExampleAndItsListing) {
   for (const std::string& l : slab::reading_test::split_lines(
            testing::read_whole_file(kSource + "/tests/slab/expected/dowel2.txt")))
     if (l.empty() || l[0] != '#') want.push_back(l);
+  // The expected listing goes on with the analysis, from the blank line
+  // before the half band width on.
+  const auto band = std::find_if(want.begin(), want.end(), [](const std::string& l) {
+    return l.rfind("     HALF BAND WIDTH (NB) = ", 0) == 0;
+  });
+  if (band != want.end()) want.erase(band - 1, want.end());
   testing::expect_lines(r.listing, want, "TORVA.TXT");
 }
 
