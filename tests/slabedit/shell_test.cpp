@@ -171,6 +171,25 @@ TEST(Shell, FailuresOfSaveEndInTheErrorBoxAndSettleTheUnsavedMark) {
   }
 }
 
+TEST(Shell, AFailureInsideAScreenLeavesNoLayoutFlagBehind) {
+  Session s;
+  s.type("{Enter}").type(kCreate).type("{Enter}{Down}{Enter}1E39{Enter}").snap().type("{Enter}").snap();
+  s.type(kEdit).type("{Enter}{Down}{Down}{Down}{Enter}").snap().type("{Esc}{Esc}{Esc}").type(kExitYes);
+  run(s);
+  const Screen& box = s.shot(0);
+  std::string row11 = box.text(11);
+  EXPECT_EQ(row11.substr(row11.find_first_not_of(' ')), "║   Error  -  Overflow       ║")
+      << "a number beyond the range of a real";
+  expect_rows(s.shot(1), 2, kMainMenu, "a fresh main menu");
+  EXPECT_EQ(s.t->LOADED, 1) << "the data sets are kept";
+  // The curling screen after the failed general information: its table on
+  // rows 7 to 16, not on the general information's rows 5 to 17.
+  expect_row(s.shot(2), 5, kRule, "curling and contact conditions");
+  expect_row(s.shot(2), 7, testing::row_of({{1, "Number of nodes not in contact (NOTCON)"}, {60, " 0"}}),
+             "curling and contact conditions");
+  expect_cursor(s.shot(2), 7, 61, "on NOTCON");
+}
+
 TEST(Shell, SaveAndLoadWithTheirPromptsAndTheOneSecondWait) {
   ScratchDir dir;
   slab::reading_test::write_file("old.dat", "kept\r\n");
