@@ -122,6 +122,35 @@ TEST(JointPhysics, StiffSpringsAlongXMakeOneSlabOfTheCombinedHeight) {
   }
 }
 
+// Four 12 ft slabs in two columns of two (joints along Y at x = 144 and
+// along X at y = 144; the band order numbers each column of the stacks as a
+// whole) and the one 24 ft square slab: node (ix, iy) of slab s is node
+// (ix + 6 [s = 2, 4], iy + 6 [s = 3, 4]) of the square one. The load is at
+// the corner where the four slabs meet.
+TEST(JointPhysics, StiffSpringsMakeOneSlabOfFourMeetingAtAPoint) {
+  JointRun four;
+  four.slab(kSide, kSide, {0, 1, 0, 3});
+  four.slab(kSide, kSide, {1, 0, 0, 4});
+  four.slab(kSide, kSide, {0, 2, 3, 0});
+  four.slab(kSide, kSide, {2, 0, 4, 0});
+  for (int j = 1; j <= 4; ++j) four.springs(j, kStiffShear, kStiffMoment);
+  four.area(1, 130, 144, 130, 144, 9000.0F / (14 * 14));
+  four.analyse({four.node(1, 6, 6)});
+  JointRun one;
+  one.slab(even(288, 12), even(288, 12));
+  one.area(1, 130, 144, 130, 144, 9000.0F / (14 * 14));
+  one.analyse({one.node(1, 6, 6)});
+  EXPECT_EQ(four.s->NB, 48);  // a column of a stack is 14 nodes high
+  std::vector<Pair> pairs;
+  for (int slab = 1; slab <= 4; ++slab) {
+    const int dx = slab % 2 == 0 ? 6 : 0, dy = slab > 2 ? 6 : 0;
+    for (int ix = 1; ix <= 7; ++ix) {
+      for (int iy = 1; iy <= 7; ++iy) pairs.push_back({four.node(slab, ix, iy), one.node(1, ix + dx, iy + dy)});
+    }
+  }
+  EXPECT_LT(worst_deflection_difference(four, one, pairs), 0.005 * largest_deflection(one));
+}
+
 // A joint with a shear spring of 1E-30 and no moment spring: the loaded slab
 // is the slab alone (within 1E-6 of its largest deflection; the band holds
 // the other slab's rows as well), the other one does not move.

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <set>
 
+#include "joint_test_support.hpp"
 #include "liquid_test_support.hpp"
 #include "platform/io/stops.hpp"
+#include "slab/joint_pairs.hpp"
 #include "slab/storage_plan.hpp"
 
 namespace {
@@ -185,6 +187,69 @@ TEST(StoragePlan, SingleSlabLeavesTheJointDataOfTheProblemBefore) {
   EXPECT_EQ(s->MSOL, 1);
   EXPECT_EQ(s->NB, 21);
   for (int n = 1; n <= 25; ++n) EXPECT_EQ(s->NRENUM(n), n);
+}
+
+// Layouts that the mesh generation accepts, joined through their joint
+// records as it joins them: the band order stays a permutation, the first
+// side of every joint pair comes first, and the band holds every element and
+// every joint coupling.
+TEST(StoragePlan, BandOrderOfLayoutsTheMeshAccepts) {
+  using slabjnt_test::JointRun;
+  const std::vector<pave::Real> g3 = {0, 10, 20}, g4 = {0, 10, 20, 30};
+  struct Layout {
+    const char* what;
+    void (*build)(JointRun&, const std::vector<pave::Real>&, const std::vector<pave::Real>&);
+  };
+  const Layout layouts[] = {
+      {"two by two",
+       [](JointRun& r, const auto& a, const auto& b) {
+         r.slab(a, b, {0, 1, 0, 3});
+         r.slab(a, b, {1, 0, 0, 4});
+         r.slab(a, a, {0, 2, 3, 0});
+         r.slab(a, a, {2, 0, 4, 0});
+       }},
+      {"stack of three numbered from the top",
+       [](JointRun& r, const auto& a, const auto& b) {
+         r.slab(a, b, {0, 0, 1, 0});
+         r.slab(a, a, {0, 0, 2, 1});
+         r.slab(a, b, {0, 0, 0, 2});
+       }},
+      {"stack of three numbered out of order",
+       [](JointRun& r, const auto& a, const auto& b) {
+         r.slab(a, b, {0, 0, 0, 1});
+         r.slab(a, a, {0, 0, 2, 0});
+         r.slab(a, b, {0, 0, 1, 2});
+       }},
+      {"a row of three, a slab on the middle one",
+       [](JointRun& r, const auto& a, const auto& b) {
+         r.slab(a, b, {0, 1, 0, 0});
+         r.slab(b, b, {1, 2, 0, 3});
+         r.slab(a, b, {2, 0, 0, 0});
+         r.slab(b, a, {0, 0, 3, 0});
+       }},
+      {"two slabs stacked both ways round",
+       [](JointRun& r, const auto& a, const auto& b) {
+         r.slab(a, b, {0, 0, 2, 1});
+         r.slab(a, a, {0, 0, 1, 2});
+       }},
+  };
+  for (const Layout& l : layouts) {
+    JointRun run;
+    l.build(run, g3, g4);
+    SlabRun& s = *run.s;
+    pave::slab::MESHGN(s, run.console, run.io);
+    Lines console, io;
+    storage_plan(s, console, io);
+    std::set<int> places;
+    for (int n = 1; n <= s.NNODE; ++n) places.insert(s.NRENUM(n));
+    EXPECT_EQ(static_cast<int>(places.size()), s.NNODE) << l.what;
+    EXPECT_EQ(*places.begin(), 1) << l.what;
+    EXPECT_EQ(*places.rbegin(), s.NNODE) << l.what;
+    pave::slab::for_joint_pairs(s, [&](int j, int i, int n1, int n2) {
+      EXPECT_LT(s.NRENUM(n1), s.NRENUM(n2)) << l.what << ": joint " << j << " pair " << i;
+    });
+    EXPECT_GE(s.NB, band_span(s, true)) << l.what;
+  }
 }
 
 }  // namespace
