@@ -133,6 +133,16 @@ const std::vector<Check>& checks() {
          p.joints[0].nnaj = 16;
        },
        {too_many("THE NUMBER OF NODES ALONG JOINT 1 (NNAJ)", 16, 15)}},
+      // A dowel joint without a spring: its equivalent spring divides by the
+      // dowel diameter (stopped after the joint records are echoed).
+      {"DowelJointWithoutDiameter",
+       [](Problem& p) {
+         two_slabs(p);
+         p.joints[0].bd = 0;
+       },
+       {" THE DOWEL DIAMETER (BD) OF JOINT  1 IS  .000E+00",
+        " WHICH IS NOT GREATER THAN 0, SO THE DOWEL JOINT HAS NO SPRING AND COMPUTATION STOPS."},
+       "       1    .000E+00   .000E+00   .150E+07   .00000  12.00000   .25000       .00000              0"},
       // Slab and node numbers outside the problem (3 x 3 nodes).
       {"SlabNumberAboveNslab", [](Problem& p) { p.areas = {{LoadedArea{.ls = 2}}}; },
        {" THE SLAB NUMBER (LS) 2 IN RECORD (15) IS OUTSIDE THE LIMITS 1 TO 1 (NSLAB), SO COMPUTATION STOPS."},
