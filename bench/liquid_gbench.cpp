@@ -1,4 +1,4 @@
-// Benchmarks of torvanix on a liquid foundation: whole runs of the program
+// Benchmarks of torvanix on a liquid foundation, and on a solid one: whole runs of the program
 // (data file read, mesh, analysis and listing, written to /dev/null), on the
 // largest problems the limits allow:
 //   Largest420: 420 nodes in three slabs of 10, 9 and 9 by 15 nodes (350
@@ -8,7 +8,8 @@
 //     three printout nodes, 420 nodes in slabs of NY = 6 (five of 14 x 6: NB
 //     = 24, mode 2, one reduction a period and a substitution a group) or of
 //     NY = 7 (four of 15 x 7: NB = 27 reaches NLIM = 27, mode 0, each group
-//     iterated).
+//     iterated);
+//   Solid165: the largest single slab on an elastic solid (below).
 // Run from a Release build: build/rel/liquid_gbench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -59,6 +60,7 @@ std::string exps(const std::vector<double>& v) {
 struct Layout {
   std::vector<int> nx;  // nodes along X of each slab
   int ny = 0;           // nodes along Y of every slab
+  bool solid = false;   // on an elastic solid (one slab) instead of the liquid
 };
 
 // A record that is a list: `per_line` fields a line, the tag after the last.
@@ -81,7 +83,7 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
                       std::to_string(nlg) + " LOAD GROUPS";
   title.resize(80, ' ');
   d += title + " (2)\r\n";
-  d += ints({0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
+  d += ints({l.solid ? 1 : 0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
   d += ints({nslab, 0}) + " (4)\r\n";
   for (int nx : l.nx) d += ints({nx, l.ny, 0, 0, 0, 0}) + " (5)\r\n";
   d += ints({1, 1, 0, 0, damage ? 3 : 0, 0, 0, curl ? 1 : 0, curl ? 1 : 0, curl ? 5 : 1, 0, 0, 0, 0, 0}) + " (6)\r\n";
@@ -103,7 +105,8 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
   }
   if (damage) d += ints({1, l.ny / 2 + 1, l.ny + 1}) + " (18)\r\n";
   list(d, std::vector<std::string>(static_cast<std::size_t>(npy), reals({1.0})), 8, 22);
-  d += ints({0}) + reals({100}) + " (24)\r\n";
+  if (l.solid) d += exps({1.5e4}) + reals({0.4}) + " (28)\r\n";
+  else d += ints({0}) + reals({100}) + " (24)\r\n";
   if (nslab > 1) d += exps({2.9e7}) + reals({0.3}) + " (34)\r\n";
   if (damage) {
     for (int p = 1; p <= npy; ++p) list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), exps({1.0e4})), 8, 37);
@@ -148,7 +151,15 @@ void Damage12x24(benchmark::State& state) {
   run(state, problem(layout, 12, 24, true, false));
 }
 
+// The largest single slab that the storage plan takes on a solid
+// foundation: 15 x 11 nodes (NPACK = 13695, IPACK1 = 42610, the band
+// truncated to NB = 42 >= 3 (11 + 2), mode 0 with the foundation couplings
+// beyond the band carried by the iteration), slab weight and curling with up
+// to five contact cycles.
+void Solid165(benchmark::State& state) { run(state, problem(Layout{{15}, 11, true}, 1, 1, false, true)); }
+
 BENCHMARK(Largest420)->Unit(benchmark::kMillisecond);
+BENCHMARK(Solid165)->Unit(benchmark::kMillisecond);
 BENCHMARK(Damage12x24)->ArgName("NY")->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
