@@ -321,7 +321,45 @@ void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
   for (int k = 1; k <= w.PACK1.size(); ++k) w.PACK2.at(k) = w.PACK1.at(k);
 }
 
+namespace {
+
+// Foundation data that the terms would divide by: a modulus of 0 or less, a
+// Poisson's ratio of a layer of 1 or more or of -1 or less, a layer of no
+// thickness (console, then listing).
+void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io) {
+  if (s.NFOUND == 1) {
+    if (!(s.YMS > 0.0F))
+      data_error(console, io,
+                 R"~(/ " THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS" E10.3 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~( COMPUTATION STOPS.")~",
+                 s.YMS);
+    return;
+  }
+  for (int i = 1; i <= s.NL; ++i) {
+    if (!(s.E(i) > 0.0F))
+      data_error(console, io,
+                 R"~(/ " THE YOUNG MODULUS OF FOUNDATION LAYER" I2 " (E) IS" E10.3 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~( COMPUTATION STOPS.")~",
+                 i, s.E(i));
+    if (!(s.PRBF(i) > -1.0F && s.PRBF(i) < 1.0F))
+      data_error(console, io,
+                 R"~(/ " THE POISSON RATIO OF FOUNDATION LAYER" I2 " (PRBF) IS" F10.5 " WHICH IS NOT BETWEEN -1)~"
+                 R"~( AND 1, SO COMPUTATION STOPS.")~",
+                 i, s.PRBF(i));
+  }
+  for (int i = 1; i <= s.NL - 1; ++i) {
+    if (!(s.TH(i) > 0.0F))
+      data_error(console, io,
+                 R"~(/ " THE THICKNESS OF FOUNDATION LAYER" I2 " (TH) IS" F10.5 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~( COMPUTATION STOPS.")~",
+                 i, s.TH(i));
+  }
+}
+
+}  // namespace
+
 void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
+  check_foundation_data(s, console, io);
   check_foundation_storage(s, console, io);
   GLCORD(s, console, io);
   if (s.NFOUND == 2) RADSET(s, console, io);

@@ -17,8 +17,10 @@
 namespace pave::slab {
 
 // Step 15 of the problem sequence on a solid (NFOUND = 1) or layered
-// (NFOUND = 2) foundation: the storage stop when the packed matrices or the
-// band would not fit, before anything is built; the global coordinates; on a
+// (NFOUND = 2) foundation: the data errors of foundation values that the
+// terms would divide by (a modulus of 0 or less, a layer's Poisson's ratio
+// outside -1 to 1, a layer of no thickness); the storage stop when the
+// packed matrices or the band would not fit, before anything is built; the global coordinates; on a
 // layered foundation the influence curve; the flexibility matrix; and the
 // console line " COMPLETE FLEXIBILITY MATRIX OF FOUNDATION".
 void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io);

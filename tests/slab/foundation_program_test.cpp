@@ -49,6 +49,7 @@ TEST(FoundationStep, StorageStopsBeforeTheFoundationIsBuilt) {
       {"270 nodes", solid({square_grid(15, 9, {0, 1, 0, 0}), square_grid(15, 9, {1, 0, 0, 0})}), true},
   };
   for (const Case& c : cases) {
+    ScratchDir dir;
     RunResult r = run_data(data_file({c.problem}));
     if (!c.stops) {
       EXPECT_EQ(r.status, 0) << c.what << r.err;
@@ -93,6 +94,7 @@ TEST(FoundationStep, PrecompressionsCarriedToTheNextProblem) {
   Problem c;
   c.nfound = 0;
   Problem d = b;
+  ScratchDir dir;
   RunResult r = run_data(data_file({a, b, c, d}));
   ASSERT_EQ(r.status, 0) << r.err;
   const std::vector<double> sa = sump_table(r.listing, 1, 9), sb = sump_table(r.listing, 2, 9),
@@ -107,6 +109,38 @@ TEST(FoundationStep, PrecompressionsCarriedToTheNextProblem) {
     total += sa[n];
   }
   EXPECT_NEAR(total, 90 * 6 * 6, 1.0);  // the reactions carry the load
+}
+
+// Foundation values that the terms would divide by stop the run with a
+// message, console first, before the foundation is built.
+TEST(FoundationStep, FoundationValuesThatCannotBeUsedStop) {
+  struct Bad {
+    const char* what;
+    void (*change)(Problem&);
+    std::string message;
+  };
+  const Bad cases[] = {
+      {"YMS 0", [](Problem& p) { p.yms = 0; },
+       "THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS  .000E+00 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
+      {"E(2) negative", [](Problem& p) { p.nfound = 2, p.e[1] = -1.5e4; },
+       "THE YOUNG MODULUS OF FOUNDATION LAYER 2 (E) IS -.150E+05 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
+      {"PRBF(3) 1", [](Problem& p) { p.nfound = 2, p.prbf[2] = 1; },
+       "THE POISSON RATIO OF FOUNDATION LAYER 3 (PRBF) IS   1.00000 WHICH IS NOT BETWEEN -1 AND 1, SO COMPUTATION"
+       " STOPS."},
+      {"TH(1) 0", [](Problem& p) { p.nfound = 2, p.th[0] = 0; },
+       "THE THICKNESS OF FOUNDATION LAYER 1 (TH) IS    .00000 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
+  };
+  for (const Bad& c : cases) {
+    Problem p = solid({square_grid(3, 3)});
+    p.mdpo = 1;
+    c.change(p);
+    ScratchDir dir;
+    RunResult r = run_data(data_file({p}));
+    EXPECT_EQ(r.status, 2) << c.what << r.err;
+    EXPECT_TRUE(ends_with(r.listing, {"", " " + c.message})) << c.what;
+    EXPECT_TRUE(ends_with(r.console, {"COMPLETE ALL THE DATA INPUT", "", c.message, "Stop - Program terminated."}))
+        << c.what;
+  }
 }
 
 }  // namespace
