@@ -143,5 +143,20 @@ TEST(FoundationStep, FoundationValuesThatCannotBeUsedStop) {
   }
 }
 
+// The console of examples/solid1.dat: the flexibility matrix once per
+// problem after the input, the stiffness of the nodes in contact once per
+// contact cycle, then the load group and its applied forces (the corner load
+// and the slab weight, 9000 + .0868 x 10 x 120 x 120).
+TEST(FoundationStep, ConsoleOfTheSolidExample) {
+  ScratchDir dir;
+  write_file("solid1.dat", read_file(std::string(PAVE_SOURCE_DIR) + "/examples/solid1.dat"));
+  RunResult r = run_torvanix("solid1.dat\n");
+  ASSERT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(holds_block(r.console, {"COMPLETE ALL THE DATA INPUT", kFlexibility, "",
+                                      "COMPLETE STIFFNESS MATRIX OF FOUNDATION", "",
+                                      "    PERIOD  1  LOAD GROUP  1  AND CYCLE NO. 1", "",
+                                      "    SUM OF APPLIED FORCES=        21499.2"}));
+}
+
 }  // namespace
 }  // namespace pave::slab::reading_test

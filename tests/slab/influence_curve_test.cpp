@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "foundation_test_support.hpp"
 #include "platform/io/stops.hpp"
+#include "slab/flexibility.hpp"
 #include "slab/influence_curve.hpp"
 
 namespace {
@@ -150,6 +152,21 @@ TEST(InfluenceCurve, MeshWithoutIncreasingRadiiStops) {
   ASSERT_GE(r.io.lines.size(), 3U);
   EXPECT_EQ(std::vector<std::string>(r.io.lines.end() - 3, r.io.lines.end()), message);
   EXPECT_EQ(std::vector<std::string>(r.console.lines.end() - 3, r.console.lines.end()), message);
+}
+
+// The three-point interpolation is exact for a curve that is a quadratic in
+// R, between the radii, below the first and beyond the last (where it
+// extrapolates with the last three).
+TEST(InfluenceCurve, InterpolationIsExactForAQuadratic) {
+  auto s = std::make_unique<SlabRun>();
+  auto curve = [](double r) { return 3.0 - 0.5 * r + 0.125 * r * r; };
+  for (int i = 1; i <= kRadii; ++i) {
+    s->RADII(i) = static_cast<Real>(0.5 * i + 0.02 * i * i);
+    s->WINF(i) = static_cast<Real>(curve(s->RADII(i)));
+  }
+  for (double r : {0.1, 0.52, 1.3, 4.0, 9.99, 19.5, 25.0}) EXPECT_NEAR(influence_at(static_cast<Real>(r), *s), curve(r), 2.0e-4) << r;
+  s->E(1) = 2;
+  EXPECT_NEAR(LYRFLP(4.0F, *s), curve(4.0) / 2, 1.0e-4);
 }
 
 }  // namespace
