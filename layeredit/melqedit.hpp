@@ -1,0 +1,81 @@
+#pragma once
+// MELQEDIT, the layer data editor: the state that all its modules share
+// (the screen kit with its work table and flags, the data sets, the state
+// of the main menu and the visited marks of the menus) and the program's
+// run. Module MELQEDIT is the shell: main menu, error box, "Please Wait",
+// the warning page, Save and Load; module SETS the data-set list, the
+// control menu and the data screens; module NLINLAY the nonlinear-layer
+// screens.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editkit/kit.hpp"
+#include "layeredit/data_sets.hpp"
+#include "platform/io/table.hpp"
+
+namespace pave {
+class Screen;
+class Keyboard;
+class Clock;
+}  // namespace pave
+
+namespace pave::layeredit {
+
+struct MelqEdit {
+  // `pace` slows the slides of the credits screen on a real terminal.
+  MelqEdit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
+
+  // Start-up, credits, main menu; returns after a confirmed Exit.
+  void run();
+
+  EditKit kit;  // EDITBUF, layout flags, SELLINE, XFLAG..., CURFILE, DSNUM
+  Screen& screen;
+  Keyboard& keyboard;
+  Clock& clock;
+  std::unique_ptr<LayerDataSets> sets;
+
+  // Shell state.
+  int LOADED = 0;    // a file was loaded or created in this run
+  int SAVED = 1;     // nothing needs saving
+  int EXITFLAG = 0;
+  int ROW = 9;       // main-menu cursor row
+
+  // Visited marks per data set: the control menu's 11 items and the items
+  // of the nonlinear, viscoelastic and damage sub-menus.
+  Table2<int, MAXSETS, 11> VISITED;
+  Table2<int, MAXSETS, 4> NLVISITED;
+  Table2<int, MAXSETS, 5> VISVISITED;
+  Table2<int, MAXSETS, 2> DAMVISITED;
+
+  // The current data set's values.
+  int s() const { return kit.DSNUM; }
+  Real& G(int column) { return sets->GENTAB(kit.DSNUM, column); }
+};
+
+void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
+
+// ---- Shell routines shared by the modules --------------------------------
+
+// The forms of the warning page.
+enum class WarnWait {
+  Escape,     // "press ESCAPE ", Esc alone: a screen's guard
+  AnyKey,     // "press ESCAPE", any key: an empty sub-table
+  Esc,        // "press ESC ", Esc alone
+};
+// The warning page: message rows from row 10, each from column `column`.
+void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnWait wait, int column = 1);
+// A guard's warning: one message row with its leading blanks.
+void warn(MelqEdit& ed, int blanks, const std::string& message, WarnWait wait = WarnWait::Escape);
+
+// The one-second "Please Wait" that ends Save and Load.
+void PLSWAIT(MelqEdit& ed);
+
+// Save and Load of the main menu; false when the prompt was cancelled with "*".
+bool SAVEDATA(MelqEdit& ed);
+bool LOADDATA(MelqEdit& ed);
+
+// The data-set list of Create and Edit (module SETS).
+void DATASETS(MelqEdit& ed);
+
+}  // namespace pave::layeredit

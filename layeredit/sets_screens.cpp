@@ -1,0 +1,222 @@
+// Module SETS: the screens of the CONTROL MENU items from GENERAL
+// INFORMATION to NUMBER OF LOAD REPETITIONS (the sub-menus excepted).
+#include "editkit/data_file_items.hpp"
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "layeredit/screen_patterns.hpp"
+#include "layeredit/screens.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave::layeredit {
+
+using editkit::whole;
+
+namespace {
+
+constexpr int kLayers = 19, kDepths = 19, kPeriods = 24, kGroups = 24, kResponsePoints = 24;
+
+// The period list of MODULI and LOADREP, and the frame of its tables.
+void period_list(MelqEdit& ed, const char* title) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(2, 20, data_set_title(ed, "", title));
+  s.print_at(4, 18, "Please select period to edit and press ENTER");
+  rule(ed, 6);
+  s.print_at(22, 1, arrows_help(kToPreviousScreen));
+  s.print_at(23, 1, kPaging);
+}
+
+void period_table_frame(MelqEdit& ed, int title_row, const char* title, int p) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(title_row, 20, data_set_title(ed, "", title));
+  rule(ed, 6);
+  s.print_at(18, 34, "Period No." + free_format(static_cast<Real>(p)));
+  s.print_at(22, 1, arrows_help(kToPreviousScreen));
+  s.print_at(23, 1, kPaging);
+}
+
+// One line a row, labelled with its line number: the moduli of a period and
+// the repetitions of a period.
+void per_period_table(MelqEdit& ed, int n, const Cell& cell) {
+  ed.kit.VLAYLAB = 1;
+  ed.kit.LINELAB = 1;
+  edit_lines(ed, n, 1, 1, 10, 7, 0, n, cell);
+  ed.kit.VLAYLAB = 0;
+  ed.kit.LINELAB = 0;
+}
+
+// The response points of load group g, a sub-table of LOADINFO.
+void response_points(MelqEdit& ed, int g) {
+  Screen& s = ed.screen;
+  const int slot = ed.s();
+  SHOWFILE(ed.kit);
+  s.print_at(2, 32, "Load Group No." + free_format(static_cast<Real>(g)));
+  rule(ed, 6);
+  s.print_at(20, 1, arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kInsertDelete);
+  Real& count = ed.sets->LOADTAB(slot, g, NRNPT);
+  if (whole(ed.sets->LOADTAB(slot, g, LOAD)) == 0) {
+    s.print_at(4, 1, "Response                       Radial Coordinate");
+    s.print_at(5, 1, "Point No.                            (RC)");
+    edit_counted(ed, count, 1, 1, 12, 7, 1, kResponsePoints,
+                 [&](int k, int) -> Real& { return ed.sets->RCTAB(slot, g, k); });
+  } else {
+    s.print_at(4, 1, "Point                      X Coordinate  Y Coordinate");
+    s.print_at(5, 1, " No.                           (XPT)         (YPT)");
+    edit_counted(ed, count, 2, 1, 14, 7, 1, kResponsePoints,
+                 [&](int k, int c) -> Real& { return ed.sets->PTTAB(slot, g, k, c); });
+  }
+}
+
+void load_table_frame(MelqEdit& ed) {
+  Screen& s = ed.screen;
+  s.clear();
+  s.print_at(1, 17, data_set_title(ed, "  ", " -  Load Information"));
+  s.print_at(3, 1, "Load Grp.  Number   Contact   Contact    Dual     Axle     No. of Response");
+  s.print_at(4, 1, "   No.    of Axles  Radius    Pressure   Spacing  Spacing    Points");
+  s.print_at(5, 1, "           (LOAD)    (CR)      (CP)       (YW)     (XW)      (NR or NPT)");
+  rule(ed, 6);
+  s.print_at(19, 1, "Press X to edit coordinates of response points");
+  s.print_at(20, 1, arrows_help(kToControlMenu));
+  s.print_at(21, 1, kPagingInsertDelete);
+}
+
+}  // namespace
+
+void GENINFO(MelqEdit& ed) {
+  static const char* const labels[12] = {
+      "Type of materials (MATL)",
+      "Damage analysis (1=yes, 0=no), (NDAMA)",
+      "Number of periods per year (NPY)",
+      "Number of load groups (NLG)",
+      "Tolerance for Integration (DEL)",
+      "Number of layers (NL)",
+      "Number of z coordinates (NZ)",
+      "Maximum cycles of integration (ICL)",
+      "Type of responses (NSTD)",
+      "All layer interfaces bonded? (1=yes, 0=no), (NBOND)",
+      "Number of layers for bottom tension (NLBT)",
+      "Number of layers for top compression (NLTC)",
+  };
+  Screen& s = ed.screen;
+  ed.kit.GENSCR = 1;
+  SHOWFILE(ed.kit);
+  s.print_at(3, 22, data_set_title(ed, "", " -  General Information"));
+  rule(ed, 5);
+  for (int i = 0; i < 12; ++i) s.print_at(7 + i, 1, labels[i]);
+  s.print_at(22, 1, arrows_help(kToControlMenu));
+  edit_lines(ed, 12, 1, 0, 10, 7, 0, 12, [&](int i, int) -> Real& { return ed.G(i); });
+  ed.kit.GENSCR = 0;
+}
+
+void ZCOORD(MelqEdit& ed) {
+  if (ed.G(NDAMA) == 1 || ed.G(NZ) == 0) {
+    WARNBOX(ed,
+            {std::string(7, ' ') + "YOU HAVE SELECTED DAMAGE ANALYSIS IN THE GENERAL INFORMATION",
+             std::string(37, ' ') + "OR", std::string(22, ' ') + "THE NUMBER OF Z COORDINATES IS ZERO"},
+            WarnWait::Escape);
+    return;
+  }
+  if (beyond_capacity(ed, ed.G(NZ), kDepths, "Z COORDINATES")) return;
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(3, 1, data_set_title(ed, "  ", " -  Z coordinates at which responses are to be computed"));
+  s.print_at(5, 1, "Point No.                       Z Coordinate (ZC)");
+  rule(ed, 6);
+  s.print_at(20, 1, arrows_help(kToControlMenu));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(ed, ed.G(NZ), 1, 1, 10, 7, 1, kDepths, [&](int i, int) -> Real& { return ed.sets->ZCTAB(ed.s(), i); });
+}
+
+void LAYTHICK(MelqEdit& ed) {
+  if (ed.G(NL) == 0) return warn(ed, 11, kLayersZero);
+  if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
+  Screen& s = ed.screen;
+  ed.kit.LAYTAB = 1;
+  SHOWFILE(ed.kit);
+  s.print_at(3, 3, data_set_title(ed, "", " -  Layer Thicknesses, Poisson's Ratios and Unit Weights"));
+  s.print_at(5, 1, "Layer No.         Thickness (TH)   Poisson Ratio (PR)  Unit Weight (GAM) (*)");
+  rule(ed, 6);
+  s.print_at(18, 1, "(*) Note: Unit weights are in lb/in^3 and are required only for nonlinear analysis");
+  s.print_at(20, 1, arrows_help(kToControlMenu));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(ed, ed.G(NL), 3, 1, 18, 7, 1, kLayers,
+               [&](int i, int c) -> Real& { return ed.sets->LPROPTAB(ed.s(), i, c); });
+  ed.kit.LAYTAB = 0;
+}
+
+void INTFACE(MelqEdit& ed) {
+  if (ed.G(NL) < 2) return warn(ed, 7, "THE NUMBER OF LAYERS IS LESS THAN 2 IN THE GENERAL INFORMATION", WarnWait::Esc);
+  if (ed.G(NBOND) == 1) return warn(ed, 5, "YOU HAVE SELECTED ALL INTERFACES BONDED IN THE GENERAL INFORMATION");
+  if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(2, 17, data_set_title(ed, "  ", " -  Type of Interface"));
+  s.print_at(4, 1, "Interface                    Type of Interface (INT)");
+  s.print_at(5, 1, "   No.                  (1 for bonded and 0 for unbonded)");
+  rule(ed, 6);
+  s.print_at(20, 1, arrows_help(kToControlMenu));
+  s.print_at(21, 1, kPaging);
+  const int n = whole(ed.G(NL)) - 1;
+  edit_lines(ed, n, 1, 1, 10, 7, 0, n, [&](int i, int) -> Real& { return ed.sets->INTTAB(ed.s(), i); });
+}
+
+void MODULI(MelqEdit& ed) {
+  if (ed.G(NL) == 0) return warn(ed, 10, kLayersZero);
+  if (ed.G(NPY) == 0) return warn(ed, 7, kPeriodsZero);
+  if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
+  if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
+  const char* title = " -  Layer Moduli";
+  selection_list(
+      ed, ed.kit.SELLIST, whole(ed.G(NPY)), [&] { period_list(ed, title); },
+      [&](int p) {
+        period_table_frame(ed, 3, title, p);
+        ed.screen.print_at(5, 1, "Layer No.                   Elastic Modulus (E)");
+        per_period_table(ed, whole(ed.G(NL)), [&](int i, int) -> Real& { return ed.sets->ETAB(ed.s(), p, i); });
+      });
+}
+
+void LOADINFO(MelqEdit& ed) {
+  if (ed.G(NLG) == 0) return warn(ed, 8, kLoadGroupsZero);
+  if (beyond_capacity(ed, ed.G(NLG), kGroups, "LOAD GROUPS")) return;
+  EditKit& kit = ed.kit;
+  kit.MASTSCR = 1;
+  for (;;) {
+    load_table_frame(ed);
+    edit_counted(ed, ed.G(NLG), 6, 1, 10, 7, 1, kGroups,
+                 [&](int g, int c) -> Real& { return ed.sets->LOADTAB(ed.s(), g, c); });
+    if (kit.XFLAG != 1) break;
+    const int g = kit.XLINE;
+    if (g < 1 || g > kGroups) continue;
+    const Real count = ed.sets->LOADTAB(ed.s(), g, NRNPT);
+    if (count == 0) {
+      WARNBOX(ed, {"THE NUMBER OF RESPONSE POINTS FOR THIS LOAD GROUP IS ZERO"}, WarnWait::AnyKey, 10);
+    } else if (!beyond_capacity(ed, count, kResponsePoints, "RESPONSE POINTS FOR THIS LOAD GROUP",
+                                WarnWait::AnyKey)) {
+      kit.SUBTAB = 1;
+      response_points(ed, g);
+    }
+    kit.SUBTAB = 0;
+  }
+  kit.MASTSCR = 0;
+}
+
+void LOADREP(MelqEdit& ed) {
+  if (ed.G(NDAMA) == 0) return warn(ed, 8, kNoDamage);
+  if (ed.G(NLG) == 0) return warn(ed, 8, kLoadGroupsZero);
+  if (ed.G(NPY) == 0) return warn(ed, 6, kPeriodsZero);
+  if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
+  if (beyond_capacity(ed, ed.G(NLG), kGroups, "LOAD GROUPS")) return;
+  const char* title = " -  Load Repetitions";
+  selection_list(
+      ed, ed.kit.SELLIST, whole(ed.G(NPY)), [&] { period_list(ed, title); },
+      [&](int p) {
+        period_table_frame(ed, 2, title, p);
+        ed.screen.print_at(4, 1, "Load Group               Number of Load Repetitions");
+        ed.screen.print_at(5, 1, "  No.                             (TNLR)");
+        per_period_table(ed, whole(ed.G(NLG)), [&](int g, int) -> Real& { return ed.sets->TNLRTAB(ed.s(), p, g); });
+      });
+}
+
+}  // namespace pave::layeredit

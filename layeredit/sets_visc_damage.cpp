@@ -1,0 +1,185 @@
+// Module SETS: the Viscoelastic Layers Menu and the Damage Analysis
+// Information menu with their screens.
+#include "editkit/data_file_items.hpp"
+#include "editkit/free_format.hpp"
+#include "editkit/showfile.hpp"
+#include "layeredit/screen_patterns.hpp"
+#include "layeredit/screens.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave::layeredit {
+
+using editkit::whole;
+
+namespace {
+
+constexpr int kViscoLayers = 19, kCreepTimes = 15, kPeriods = 24, kDamageRows = 19;
+
+Real& V(MelqEdit& ed, int column) { return ed.sets->VISGENTAB(ed.s(), column); }
+
+void VISCGEN(MelqEdit& ed) {
+  Screen& s = ed.screen;
+  ed.kit.GENSCR = 1;
+  SHOWFILE(ed.kit);
+  s.print_at(3, 21, data_set_title(ed, "", " -  Viscoelastic General Information"));
+  rule(ed, 5);
+  s.print_at(7, 1, "Load duration (Input 0 for stationary load) (DUR)");
+  s.print_at(8, 1, "Number of viscoelastic layers (NVL)");
+  s.print_at(9, 1, "Number of time durations for creep (NTYME)");
+  s.print_at(22, 1, arrows_help(kToPreviousScreen));
+  edit_lines(ed, 3, 1, 0, 10, 7, 0, 3, [&](int i, int) -> Real& { return V(ed, i); });
+  ed.kit.GENSCR = 0;
+}
+
+void CREEPTIM(MelqEdit& ed) {
+  if (V(ed, NTYME) == 0) return warn(ed, 15, "THE NUMBER OF TIME DURATIONS FOR CREEP  IS ZERO");
+  if (beyond_capacity(ed, V(ed, NTYME), kCreepTimes, "TIME DURATIONS FOR CREEP")) return;
+  Screen& s = ed.screen;
+  ed.kit.TYMESCR = 1;
+  SHOWFILE(ed.kit);
+  s.print_at(2, 12, data_set_title(ed, "", " -  Time Durations for Creep"));
+  s.print_at(4, 1, "  Time                           Time Duration");
+  s.print_at(5, 1, "Sequence                            (TYME)");
+  rule(ed, 6);
+  s.print_at(20, 1, arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(ed, V(ed, NTYME), 1, 1, 10, 7, 1, kCreepTimes,
+               [&](int it, int) -> Real& { return ed.sets->TYMETAB(ed.s(), it); });
+  ed.kit.TYMESCR = 0;
+}
+
+void VISCLAYR(MelqEdit& ed) {
+  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+  if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(2, 32, data_set_title(ed, "", ""));
+  s.print_at(4, 1, "Sequence              Layer No.   Shift Factor  Ref. Temperature");
+  s.print_at(5, 1, "                      (LAYNO)       (BETA)         (TEMPREF)");
+  rule(ed, 6);
+  s.print_at(22, 1, four_arrows_help(kToPreviousScreen));
+  s.print_at(23, 1, kPagingInsertDelete);
+  edit_counted(ed, V(ed, NVL), 3, 1, 14, 7, 1, kViscoLayers,
+               [&](int v, int c) -> Real& { return ed.sets->VISLAYTAB(ed.s(), v, c); });
+}
+
+// The frame of the lists and tables of CREEPCMP and VISCTEMP.
+void list_frame(MelqEdit& ed, int title_row, const char* title) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(title_row, 20, data_set_title(ed, "", title));
+  rule(ed, 6);
+  s.print_at(22, 1, arrows_help(kToPreviousScreen));
+  s.print_at(23, 1, kPaging);
+}
+
+void CREEPCMP(MelqEdit& ed) {
+  if (V(ed, NTYME) == 0)
+    return warn(ed, 4, "THE NUMBER OF TIME DURATIONS FOR CREEP ZERO IN THE GENERAL INFORMATION");
+  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+  if (beyond_capacity(ed, V(ed, NTYME), kCreepTimes, "TIME DURATIONS FOR CREEP")) return;
+  if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
+  const char* title = " -  Creep compliance";
+  selection_list(
+      ed, ed.kit.SELVLAY, whole(V(ed, NVL)),
+      [&] {
+        list_frame(ed, 2, title);
+        ed.screen.print_at(4, 18, "Please select layer to edit and press ENTER");
+      },
+      [&](int v) {
+        list_frame(ed, 2, title);
+        ed.screen.print_at(4, 1, "Time Duration                  Creep Compliance");
+        ed.screen.print_at(5, 1, "   (TYME)                           (CREEP)");
+        ed.screen.print_at(19, 34, "Layer No." + free_format(ed.sets->VISLAYTAB(ed.s(), v, 1)));
+        ed.kit.CREEPSCR = 1;
+        const int n = whole(V(ed, NTYME));
+        edit_lines(ed, n, 1, 1, 12, 9, 0, n, [&](int it, int) -> Real& { return ed.sets->CREEPTAB(ed.s(), v, it); });
+        ed.kit.CREEPSCR = 0;
+      });
+}
+
+void VISCTEMP(MelqEdit& ed) {
+  if (V(ed, DUR) == 0) return warn(ed, 9, "YOU HAVE SELECTED STATIONARY LOAD IN THE GENERAL INFORMATION");
+  if (ed.G(NPY) == 0) return warn(ed, 7, kPeriodsZero);
+  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+  if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
+  if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
+  const char* title = " -  Temperatures";
+  selection_list(
+      ed, ed.kit.SELLIST, whole(ed.G(NPY)),
+      [&] {
+        list_frame(ed, 2, title);
+        ed.screen.print_at(4, 18, "Please select period to edit and press ENTER");
+      },
+      [&](int p) {
+        list_frame(ed, 3, title);
+        ed.screen.print_at(5, 1, "Layer No.                      Temperature (TEMP)");
+        ed.screen.print_at(18, 34, "Period No." + free_format(static_cast<Real>(p)));
+        ed.kit.VLAYLAB = 1;
+        const int n = whole(V(ed, NVL));
+        edit_lines(ed, n, 1, 1, 10, 7, 0, n, [&](int v, int) -> Real& { return ed.sets->TEMPTAB(ed.s(), p, v); });
+        ed.kit.VLAYLAB = 0;
+      });
+}
+
+void temperatures_item(MelqEdit& ed) {
+  ed.kit.SELLINE = 0;
+  VISCTEMP(ed);
+}
+
+// The frame of the two damage tables.
+void damage_frame(MelqEdit& ed, const std::string& title, const char* head4, const char* head5) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  s.print_at(2, 17, title);
+  s.print_at(4, 1, head4);
+  s.print_at(5, 1, head5);
+  rule(ed, 6);
+  s.print_at(20, 1, four_arrows_help(kToPreviosScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
+}
+
+void BOTTENS(MelqEdit& ed) {
+  if (ed.G(NLBT) == 0)
+    return warn(ed, 3, "THE NUMBER OF LAYERS FOR BOTTOM TENSION IS ZERO IN THE GENERAL INFORMATION");
+  if (beyond_capacity(ed, ed.G(NLBT), kDamageRows, "LAYERS FOR BOTTOM TENSION")) return;
+  damage_frame(ed, data_set_title(ed, "  ", " -  Bottom Tension"),
+               "Sequence      Layer No.             Fatigue Coefficients",
+               "               (LNBT)          FT1           FT2           FT3");
+  edit_counted(ed, ed.G(NLBT), 4, 1, 14, 9, 1, kDamageRows,
+               [&](int r, int c) -> Real& { return ed.sets->BOTTAB(ed.s(), r, c); });
+}
+
+void TOPCOMP(MelqEdit& ed) {
+  if (ed.G(NLTC) == 0)
+    return warn(ed, 3, "THE NUMBER OF LAYERS FOR TOP COMPRESSION IS ZERO IN THE GENERAL INFORMATION");
+  if (beyond_capacity(ed, ed.G(NLTC), kDamageRows, "LAYERS FOR TOP COMPRESSION")) return;
+  damage_frame(ed, data_set_title(ed, "   ", " -  Top Compression"),
+               "Sequence            Layer No.      Deformation Coefficients",
+               "                     (LNTC)            FT4         FT5");
+  edit_counted(ed, ed.G(NLTC), 3, 1, 14, 9, 1, kDamageRows,
+               [&](int r, int c) -> Real& { return ed.sets->TOPTAB(ed.s(), r, c); });
+}
+
+}  // namespace
+
+void VISCMENU(MelqEdit& ed) {
+  if (ed.G(MATL) == 1 || ed.G(MATL) == 2)
+    return warn(ed, 3, "A VISCOELASTIC MATERIAL HAS NOT  BEEN SELECTED IN THE GENERAL INFORMATION");
+  sub_menu(ed, 19, "   Viscoelastic Layers Menu",
+           {{"   LOAD DURATION, No. OF VISCOELASTIC LAYERS, AND CREEP TIMES", [&] { VISCGEN(ed); }},
+            {"   TIME DURATIONS", [&] { CREEPTIM(ed); }},
+            {"   LAYER No, SHIFT FACTORS, AND REFERENCE TEMPERATURES", [&] { VISCLAYR(ed); }},
+            {"   CREEP COMPLIANCES OF VISCOELASTIC LAYERS", [&] { CREEPCMP(ed); }},
+            {"   TEMPERATURES OF VISCOELASTIC LAYERS", [&] { temperatures_item(ed); }}},
+           [&](int item) -> int& { return ed.VISVISITED(ed.s(), item); });
+}
+
+void DAMGMENU(MelqEdit& ed) {
+  if (ed.G(NDAMA) == 0) return warn(ed, 8, kNoDamage);
+  sub_menu(ed, 19, "   Damage Analysis Information",
+           {{"   BOTTOM TENSION", [&] { BOTTENS(ed); }}, {"   TOP COMPRESSION", [&] { TOPCOMP(ed); }}},
+           [&](int item) -> int& { return ed.DAMVISITED(ed.s(), item); });
+}
+
+}  // namespace pave::layeredit
