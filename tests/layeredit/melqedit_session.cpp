@@ -46,6 +46,12 @@ std::string create_and_open(int slot) {
   return keys + "{Enter}";
 }
 
+std::string item(int k) {
+  std::string keys;
+  for (int i = 1; i < k; ++i) keys += "{Down}";
+  return keys + "{Enter}";
+}
+
 std::string cols(std::initializer_list<std::pair<int, std::string>> items) {
   std::string row(80, ' ');
   for (const auto& [col, text] : items) {
@@ -62,5 +68,7 @@ std::string times(int n, const std::string& ch) {
   for (int i = 0; i < n; ++i) s += ch;
   return s;
 }
+
+std::string rule80() { return times(80, "─"); }
 
 }  // namespace layeredit_test

@@ -51,10 +51,15 @@ inline constexpr const char* kExit = "{Up}{Enter}y{Enter}";
 // From the credits to the CONTROL MENU of slot `slot` of a new file.
 std::string create_and_open(int slot);
 
+// From the top of a menu: Enter on item k.
+std::string item(int k);
+
 // A row of texts at columns (blanks between), trailing blanks removed; code
 // page 437 characters written as UTF-8.
 std::string cols(std::initializer_list<std::pair<int, std::string>> items);
 // n copies of a UTF-8 character.
 std::string times(int n, const std::string& ch);
+// The line of 80 characters 196.
+std::string rule80();
 
 }  // namespace layeredit_test

@@ -9,7 +9,6 @@ namespace {
 
 using namespace pave::layeredit;
 
-const std::string kRule = times(80, "─");
 
 std::string slot_row(int slot, const char* status) {
   return cols({{24, std::to_string(slot)}, {29, "═══►"}, {36, status}});
@@ -24,7 +23,7 @@ TEST(DataSetList, TenSlotsOnOnePage) {
                                        "",
                                        cols({{20, " Problem          Status"}}),
                                        cols({{20, "  Number"}}),
-                                       kRule};
+                                       rule80()};
   for (int slot = 1; slot <= 10; ++slot) expected.push_back(slot_row(slot, slot == 3 ? "defined" : "not defined"));
   for (int r = 17; r <= 22; ++r) expected.push_back("");
   expected.push_back("D deletes a data set, Press ENTER to input/edit a data set");
@@ -82,12 +81,12 @@ std::vector<std::string> control_menu(int slot, const std::vector<int>& visited)
                            "   NUMBER OF LOAD REPETITIONS"};
   std::vector<std::string> rows = {"File : < Untitled >",
                                    cols({{30, "DATA SET NUMBER  " + std::to_string(slot)}, {65, "  CONTROL MENU"}}),
-                                   "", kRule, ""};
+                                   "", rule80(), ""};
   for (int i = 1; i <= 11; ++i) {
     const bool seen = std::find(visited.begin(), visited.end(), i) != visited.end();
     rows.push_back(cols({{11, seen ? "*" : " "}, {13, std::string("══►") + items[i - 1]}}));
   }
-  rows.insert(rows.end(), {"", kRule, "", "", "Arrow keys (↑↓) move cursor, ESC returns to previous menu",
+  rows.insert(rows.end(), {"", rule80(), "", "", "Arrow keys (↑↓) move cursor, ESC returns to previous menu",
                            "Press ENTER to select an item"});
   return rows;
 }

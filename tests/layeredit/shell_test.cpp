@@ -14,7 +14,6 @@ namespace {
 
 using pave::layeredit::NTYME;
 
-const std::string kRule = times(80, "─");
 
 std::vector<std::string> main_menu(const std::string& file) {
   return {"File : < " + file + " >",
@@ -23,7 +22,7 @@ std::vector<std::string> main_menu(const std::string& file) {
           cols({{23, "╔" + times(30, "═") + "╗"}}),
           cols({{23, "║  ♦ MELQEDIT  -  MAIN MENU ♦  ║"}}),
           cols({{23, "╚" + times(30, "═") + "╝"}}),
-          kRule,
+          rule80(),
           "",
           "  Load an Input Data File Previously Created",
           "  Edit the Current Data File ................. (Edit Mode )",
@@ -31,7 +30,7 @@ std::vector<std::string> main_menu(const std::string& file) {
           "  Create an Input Data File .................. (Input Mode)",
           "  Exit the Program",
           "",
-          kRule,
+          rule80(),
           "",
           "",
           "Arrow keys (↓↑) move cursor, ENTER selects an item",
