@@ -32,15 +32,32 @@ Matrix inverse_among(const FoundationRun& r, const std::vector<int>& nodes) {
 
 double at(const Matrix& m, std::size_t i, std::size_t j) { return m[i][j]; }
 
+// One slab of the given grid lines, or two side by side joined along Y
+// (nodes 7 to 9 paired with 10 to 12), with its flexibility matrix built.
+FoundationRun one_slab(const std::vector<double>& xs, const std::vector<double>& ys) {
+  FoundationRun r;
+  r.slab(xs, ys);
+  r.build();
+  r.s->IPY = 1;
+  return r;
+}
+FoundationRun two_slabs() {
+  FoundationRun r;
+  r.slab({0, 10, 20}, {0, 10, 20}, {0, 1, 0, 0});
+  r.slab({0, 10, 20}, {0, 10, 20}, {1, 0, 0, 0});
+  r.build();
+  r.s->IPY = 1;
+  return r;
+}
+
+void stiffness(FoundationRun& r) { FNDSTF(*r.s, *r.w, r.console, r.io); }
+
 // One slab, every node in contact: FLEX times Kf is FSAF times the identity.
 TEST(FoundationStiffness, FlexibilityTimesStiffnessIsFsafTimesIdentity) {
-  FoundationRun r;
-  r.slab(slabfnd_test::lines(60, 4), slabfnd_test::lines(45, 3));
-  r.build();
+  FoundationRun r = one_slab(slabfnd_test::lines(60, 4), slabfnd_test::lines(45, 3));
   SlabRun& s = *r.s;
-  s.IPY = 1;
   s.FSAF(1) = 1.3F;
-  FNDSTF(s, *r.w, r.console, r.io);
+  stiffness(r);
   EXPECT_EQ(s.NPACK, 20 * 21 / 2);
   double worst = 0;
   for (int i = 1; i <= s.NNODE; ++i)
@@ -55,13 +72,10 @@ TEST(FoundationStiffness, FlexibilityTimesStiffnessIsFsafTimesIdentity) {
 // A node out of contact leaves the others the stiffness of the matrix
 // without it, and a stiffness of the order of 1.0E-20 itself.
 TEST(FoundationStiffness, NodeOutOfContactIsCondensedAway) {
-  FoundationRun r;
-  r.slab(slabfnd_test::lines(40, 3), slabfnd_test::lines(40, 3));
-  r.build();
+  FoundationRun r = one_slab(slabfnd_test::lines(40, 3), slabfnd_test::lines(40, 3));
   SlabRun& s = *r.s;
-  s.IPY = 1;
   s.NC(6) = 1;
-  FNDSTF(s, *r.w, r.console, r.io);
+  stiffness(r);
   std::vector<int> rest;
   for (int n = 1; n <= s.NNODE; ++n)
     if (n != 6) rest.push_back(n);
@@ -86,14 +100,10 @@ struct PairCase {
 TEST(FoundationStiffness, SharedPointsSpreadOverTheirNodesInContact) {
   for (const PairCase& c : {PairCase{"both in contact", {}, 0.5}, PairCase{"only the second in contact", {7}, 1.0},
                             PairCase{"only the first in contact", {10}, 1.0}}) {
-    FoundationRun r;
-    r.slab({0, 10, 20}, {0, 10, 20}, {0, 1, 0, 0});
-    r.slab({0, 10, 20}, {0, 10, 20}, {1, 0, 0, 0});
-    r.build();
+    FoundationRun r = two_slabs();
     SlabRun& s = *r.s;
-    s.IPY = 1;
     for (int n : c.out_of_contact) s.NC(n) = 1;
-    FNDSTF(s, *r.w, r.console, r.io);
+    stiffness(r);
     // The foundation points: nodes 1 to 9 (7 to 9 carrying the pairs), then 13 to 18.
     std::vector<int> points;
     for (int n = 1; n <= 18; ++n)
@@ -123,28 +133,19 @@ TEST(FoundationStiffness, SharedPointsSpreadOverTheirNodesInContact) {
 
 // A pair with neither node in contact: both inactive, nothing spread.
 TEST(FoundationStiffness, PairWithoutContactIsLeftAsInverted) {
-  FoundationRun r;
-  r.slab({0, 10, 20}, {0, 10, 20}, {0, 1, 0, 0});
-  r.slab({0, 10, 20}, {0, 10, 20}, {1, 0, 0, 0});
-  r.build();
-  SlabRun& s = *r.s;
-  s.IPY = 1;
-  s.NC(7) = s.NC(10) = 1;
-  FNDSTF(s, *r.w, r.console, r.io);
+  FoundationRun r = two_slabs();
+  r.s->NC(7) = r.s->NC(10) = 1;
+  stiffness(r);
   EXPECT_LT(std::fabs(r.stiffness(7, 7)), 1.0e-19);
   EXPECT_LT(std::fabs(r.stiffness(10, 10)), 1.0e-19);
   EXPECT_LT(std::fabs(r.stiffness(7, 1)), 1.0e-19);
 }
 
 TEST(FoundationStiffness, ZeroSeasonalFactorGivesNoStiffness) {
-  FoundationRun r;
-  r.slab({0, 10, 20}, {0, 10, 20});
-  r.build();
-  SlabRun& s = *r.s;
-  s.IPY = 1;
-  s.FSAF(1) = 0.0F;
-  FNDSTF(s, *r.w, r.console, r.io);
-  for (int k = 1; k <= s.NPACK; ++k) EXPECT_EQ(r.w->PACK1.at(k), 0.0F);
+  FoundationRun r = one_slab({0, 10, 20}, {0, 10, 20});
+  r.s->FSAF(1) = 0.0F;
+  stiffness(r);
+  for (int k = 1; k <= r.s->NPACK; ++k) EXPECT_EQ(r.w->PACK1.at(k), 0.0F);
 }
 
 // INVPAK on matrices of order 1 and 2 worked by hand, and a matrix that is

@@ -4,10 +4,12 @@
 // its grid lines through the mesh, the foundation flexibility and, when asked,
 // the whole analysis on the run's band storage.
 #include <algorithm>
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "liquid_test_support.hpp"
+#include "mesh_fixture.hpp"
 #include "slab/analysis_loops.hpp"
 #include "slab/band_engine.hpp"
 #include "slab/band_storage.hpp"
@@ -16,6 +18,12 @@
 #include "slab/mesh.hpp"
 
 namespace slabfnd_test {
+
+inline std::vector<pave::Real> reals(const std::vector<double>& v) {
+  std::vector<pave::Real> out;
+  for (double x : v) out.push_back(static_cast<pave::Real>(x));
+  return out;
+}
 
 using pave::Real;
 using pave::slab::BandStorage;
@@ -47,18 +55,9 @@ struct FoundationRun {
     r.NP(1) = 1;
   }
   // A slab of the given grid lines and joints (left, right, bottom, top).
-  void slab(const std::vector<double>& xs, const std::vector<double>& ys, std::vector<int> jono = {0, 0, 0, 0}) {
-    SlabRun& r = *s;
-    const int k = ++r.NSLAB;
-    r.NX(k) = static_cast<int>(xs.size());
-    r.NY(k) = static_cast<int>(ys.size());
-    for (std::size_t i = 0; i < xs.size(); ++i) r.XCO(static_cast<int>(i) + 1, k) = static_cast<Real>(xs[i]);
-    for (std::size_t i = 0; i < ys.size(); ++i) r.YCO(static_cast<int>(i) + 1, k) = static_cast<Real>(ys[i]);
-    for (int side = 1; side <= 4; ++side) {
-      r.JONO(side, k) = jono[static_cast<std::size_t>(side - 1)];
-      r.NJOINT = std::max(r.NJOINT, r.JONO(side, k));
-    }
-    r.NNODE += r.NX(k) * r.NY(k);
+  void slab(const std::vector<double>& xs, const std::vector<double>& ys, std::array<int, 4> jono = {0, 0, 0, 0}) {
+    pave::slab::testing::add_slab(*s, reals(xs), reals(ys), jono);
+    for (int j : jono) s->NJOINT = std::max(s->NJOINT, j);
   }
   // Joint j with shear and moment springs per unit length of joint.
   void springs(int j, double spcon1, double spcon2) {
@@ -82,14 +81,8 @@ struct FoundationRun {
   }
   // A loaded area of load group 1 on slab ls.
   void area(double x1, double x2, double y1, double y2, double q, int ls = 1) {
-    SlabRun& r = *s;
-    const int k = ++r.NUDL(1);
-    r.LS(k, 1) = ls;
-    r.XL(1, k, 1) = static_cast<Real>(x1);
-    r.XL(2, k, 1) = static_cast<Real>(x2);
-    r.YL(1, k, 1) = static_cast<Real>(y1);
-    r.YL(2, k, 1) = static_cast<Real>(y2);
-    r.QQ(k, 1) = static_cast<Real>(q);
+    auto r = [](double v) { return static_cast<Real>(v); };
+    pave::slab::testing::add_area(*s, 1, ls, r(x1), r(x2), r(y1), r(y2), r(q));
   }
   void force(int node, double p) {
     SlabRun& r = *s;
@@ -98,16 +91,8 @@ struct FoundationRun {
   }
   // Symmetry axes of slab 1: its bottom row on the X axis, its first column on
   // the Y axis.
-  void symmetric_x() {
-    SlabRun& r = *s;
-    r.NSX = r.NX(1);
-    for (int i = 1; i <= r.NSX; ++i) r.NODSX(i) = 1 + (i - 1) * r.NY(1);
-  }
-  void symmetric_y() {
-    SlabRun& r = *s;
-    r.NSY = r.NY(1);
-    for (int i = 1; i <= r.NSY; ++i) r.NODSY(i) = i;
-  }
+  void symmetric_x() { pave::slab::testing::symmetry_on_bottom_row(*s); }
+  void symmetric_y() { pave::slab::testing::symmetry_on_first_column(*s); }
   // The mesh and the foundation flexibility, as steps 8 and 15 of the
   // problem sequence build them.
   void build() {
@@ -129,10 +114,7 @@ struct FoundationRun {
  private:
   void mesh() {
     SlabRun& r = *s;
-    for (int n = 1; n <= r.NNODE; ++n) {
-      r.T(1, n) = r.TU(1);
-      r.NRENUM(n) = n;
-    }
+    for (int n = 1; n <= r.NNODE; ++n) r.NRENUM(n) = n;
     MESHGN(r, console, io);
     r.NEQ = 3 * r.NNODE;
     r.NPACK = r.NNODE * (r.NNODE + 1) / 2;

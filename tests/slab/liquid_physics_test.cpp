@@ -8,6 +8,7 @@
 #include <string>
 
 #include "liquid_test_support.hpp"
+#include "mesh_fixture.hpp"
 #include "slab/analysis_loops.hpp"
 #include "slab/band_engine.hpp"
 #include "slab/mesh.hpp"
@@ -65,16 +66,8 @@ struct LiquidRun {
     r.QQ(k, 1) = static_cast<Real>(q);
   }
   // Symmetry axes: the bottom row on the X axis, the first column on the Y axis.
-  void symmetric_x() {
-    SlabRun& r = *s;
-    r.NSX = r.NX(1);
-    for (int i = 1; i <= r.NSX; ++i) r.NODSX(i) = 1 + (i - 1) * r.NY(1);
-  }
-  void symmetric_y() {
-    SlabRun& r = *s;
-    r.NSY = r.NY(1);
-    for (int i = 1; i <= r.NSY; ++i) r.NODSY(i) = i;
-  }
+  void symmetric_x() { pave::slab::testing::symmetry_on_bottom_row(*s); }
+  void symmetric_y() { pave::slab::testing::symmetry_on_first_column(*s); }
   void analyse() {
     MESHGN(*s, console, io);
     StorageBandEngine engine(*w);

@@ -49,6 +49,17 @@ inline void add_slab(SlabRun& s, const std::vector<Real>& xco, const std::vector
   s.NEQ = 3 * nodes;
 }
 
+// Axes of symmetry along the edges of slab 1: its bottom row on the X axis,
+// its first column on the Y axis.
+inline void symmetry_on_bottom_row(SlabRun& s) {
+  s.NSX = s.NX(1);
+  for (int i = 1; i <= s.NSX; ++i) s.NODSX(i) = 1 + (i - 1) * s.NY(1);
+}
+inline void symmetry_on_first_column(SlabRun& s) {
+  s.NSY = s.NY(1);
+  for (int i = 1; i <= s.NSY; ++i) s.NODSY(i) = i;
+}
+
 // Appends a loaded area to load group LG.
 inline void add_area(SlabRun& s, int LG, int slab, Real x1, Real x2, Real y1, Real y2, Real q) {
   int K = ++s.NUDL(LG);
