@@ -1,119 +1,118 @@
-// Benchmarks of the layered elastic analysis (linear layers), timed over the
-// period, load-group and response-point loops with the listing and the
-// console written to nowhere:
+// Benchmarks of the layered elastic analysis (linear layers): whole problems
+// read from data files built here and analysed as melquath does it, with
+// the listing and the console written to nowhere:
 //   (a) three layers, dual wheels, 50 response points (two groups of 25);
 //   (b) the heaviest linear problem the limits allow: 19 layers, 19 depths,
-//       24 periods, 24 groups of tridem axles with dual wheels, 25 points.
+//       24 periods, 24 groups of tridem axles with dual wheels, 25 points,
+//       damage analysis (with its multiple-axle passes), read from a data
+//       file as the program reads it; all interfaces bonded, or all
+//       frictionless (b-frictionless: the general system, minutes).
 // Run: build/release/layer_bench [a|b|b-frictionless]
-#include <chrono>
 #include <cstdio>
-#include <memory>
-#include <sstream>
 #include <string>
+#include <vector>
 
-#include "layer/analysis.hpp"
-#include "layer/loops.hpp"
-#include "layer/state.hpp"
-#include "layer/wheels.hpp"
-#include "platform/io/console.hpp"
+#include "bench_support.hpp"
 
 namespace {
 
 using namespace pave;
 using namespace pave::layer;
 
-struct Nowhere : RecordSink {
-  long lines = 0;
-  void put(std::string_view) override { ++lines; }
-};
+using bench::DataFile;
+using bench::E10;
+using bench::F10;
+using bench::I5;
 
-// A group of `load` wheels with `npt` response points on a grid from the
-// first wheel outwards.
-void set_group(LayerRun& s, int lg, int load, Real xw, Real yw, int npt) {
-  s.LOAD(lg) = load;
-  s.CR(lg) = 4.5f;
-  s.CP(lg) = 100;
-  s.XW(lg) = xw;
-  s.YW(lg) = yw;
-  s.NPT(lg) = npt;
-  PointCoordinates X, Y;
-  for (int i = 1; i <= npt; ++i) {
-    X(i) = static_cast<Real>((i - 1) % 5) * 6.0f + static_cast<Real>(lg % 2) * 3.0f;
-    Y(i) = static_cast<Real>((i - 1) / 5) * 3.375f;
+// The load groups of both cases: `load` wheels of radius 4.5 and pressure
+// 100 with the spacings xw, yw, and 25 response points on a grid from the
+// first wheel outwards (shifted by 3 in x for every other group).
+void add_groups(DataFile& f, int nlg, int load, double xw, double yw) {
+  for (int g = 0; g < nlg; ++g) {
+    f.record({I5(load)}, 16);
+    f.record({F10(4.5), F10(100)}, 8);
+    f.record({I5(kMaxPoints)}, 16);
+    std::vector<std::string> v = {F10(xw), F10(yw)};
+    for (int i = 0; i < kMaxPoints; ++i) {
+      v.push_back(F10((i % 5) * 6.0 + (g % 2) * 3.0));
+      v.push_back(F10((i / 5) * 3.375));
+    }
+    f.record(v, 8);
   }
-  const WheelPlaces w = place_wheels(load, xw, yw, X(1), false);
-  s.NR(lg) = w.NW;
-  point_wheel_geometry(s, lg, w, 1, w.NW, npt, X, Y);
 }
 
-std::unique_ptr<LayerRun> case_a() {
-  auto s = std::make_unique<LayerRun>();
-  s->NL = 3;
-  s->TH(1) = 5;
-  s->TH(2) = 10;
-  const Real pr[3] = {0.35f, 0.4f, 0.45f}, e[3] = {5.0e5f, 3.0e4f, 7.5e3f};
-  for (int i = 1; i <= 3; ++i) {
-    s->PR(i) = pr[i - 1];
-    s->E(i, 1) = e[i - 1];
-  }
-  s->NZ = 4;
-  const Real zc[4] = {0, 5, 15, 30};
-  for (int i = 1; i <= 4; ++i) s->ZC(i) = zc[i - 1];
-  s->DEL = 0.001f;
-  s->ICL = 80;
-  s->NSTD = 9;
-  s->NBOND = 1;
-  s->NPY = 1;
-  s->NLG = 2;
-  for (int lg = 1; lg <= 2; ++lg) set_group(*s, lg, 1, 0, 13.5f, 25);
-  return s;
+// Case (a): three layers on one period, two groups of dual wheels, four depths.
+std::string case_a() {
+  DataFile f;
+  f.record({I5(1)}, 16);
+  f.text += std::string(80, ' ') + "\n";
+  f.record({I5(1), I5(0), I5(1), I5(2)}, 16);
+  f.record({F10(0.001)}, 8);
+  f.record({I5(3), I5(4), I5(80), I5(9)}, 16);
+  f.record({F10(5), F10(10)}, 8);
+  f.record({F10(0.35), F10(0.4), F10(0.45)}, 8);
+  f.record({F10(0), F10(5), F10(15), F10(30)}, 8);
+  f.record({I5(1)}, 16);
+  f.record({E10(5.0e5), E10(3.0e4), E10(7.5e3)}, 8);
+  add_groups(f, 2, 1, 0, 13.5);
+  return f.text;
 }
 
-std::unique_ptr<LayerRun> case_b(bool frictionless) {
-  auto s = std::make_unique<LayerRun>();
-  s->NL = kMaxLayers;
-  s->NZ = kMaxDepths;
-  Real depth = 0;
-  for (int i = 1; i <= kMaxLayers; ++i) {
-    if (i < kMaxLayers) s->TH(i) = 2.0f + 0.25f * static_cast<Real>(i);
-    s->PR(i) = 0.30f + 0.01f * static_cast<Real>(i % 10);
-    for (int ipy = 1; ipy <= kMaxPeriods; ++ipy)
-      s->E(i, ipy) = (4.0e5f / static_cast<Real>(i)) * (1.0f + 0.02f * static_cast<Real>(ipy));
-    s->ZC(i) = depth;
-    if (i < kMaxLayers) depth += s->TH(i);
+// Case (b) as a data file, read and analysed as the program does it, the
+// damage analysis included: rows at the bottoms of layers 1 to 10 and the
+// tops of layers 11 to 19.
+std::string case_b(bool frictionless) {
+  const int nl = kMaxLayers, npy = kMaxPeriods, nlg = kMaxLoadGroups, nlbt = 10, nltc = kMaxDepths - nlbt;
+  DataFile f;
+  f.record({I5(1)}, 16);
+  f.text += std::string(80, ' ') + "\n";
+  f.record({I5(1), I5(1), I5(npy), I5(nlg)}, 16);
+  f.record({F10(0.001)}, 8);
+  f.record({I5(nl), I5(0), I5(80), I5(9)}, 16);
+  std::vector<std::string> v;
+  for (int i = 1; i < nl; ++i) v.push_back(F10(2.0 + 0.25 * i));
+  f.record(v, 8);
+  v.clear();
+  for (int i = 1; i <= nl; ++i) v.push_back(F10(0.30 + 0.01 * (i % 10)));
+  f.record(v, 8);
+  f.record({I5(frictionless ? 0 : 1)}, 16);
+  if (frictionless) f.record(std::vector<std::string>(nl - 1, I5(0)), 16);
+  for (int p = 1; p <= npy; ++p) {
+    v.clear();
+    for (int i = 1; i <= nl; ++i) v.push_back(E10(4.0e5 / i * (1 + 0.02 * p)));
+    f.record(v, 8);
   }
-  for (int i = 1; i <= kMaxInterfaces; ++i) s->INT(i) = frictionless ? 0 : 1;
-  s->DEL = 0.001f;
-  s->ICL = 80;
-  s->NSTD = 9;
-  s->NBOND = frictionless ? 0 : 1;
-  s->NPY = kMaxPeriods;
-  s->NLG = kMaxLoadGroups;
-  for (int lg = 1; lg <= kMaxLoadGroups; ++lg) set_group(*s, lg, 3, 48, 13.5f, kMaxPoints);
-  return s;
+  add_groups(f, nlg, 3, 48, 13.5);
+  f.record({I5(nlbt), I5(nltc)}, 16);
+  v.clear();
+  for (int i = 1; i <= nlbt; ++i) v.push_back(I5(i));
+  f.record(v, 16);
+  v.clear();
+  for (int i = 1; i <= nltc; ++i) v.push_back(I5(nlbt + i));
+  f.record(v, 16);
+  for (int p = 0; p < npy; ++p) f.record(std::vector<std::string>(nlg, E10(1e4)), 8);
+  for (int i = 0; i < nlbt; ++i) f.record({F10(0.0796), F10(3.291), F10(0.854)}, 8);
+  for (int i = 0; i < nltc; ++i) f.record({E10(1.365e-9), F10(4.477)}, 8);
+  return f.text;
 }
 
-void run(const char* name, LayerRun& s, int repeats) {
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console(in, out, err);
-  Nowhere listing;
-  const PassSteps steps{analyse_load_group, nullptr};
-  const auto t0 = std::chrono::steady_clock::now();
-  for (int r = 0; r < repeats; ++r) period_loop(s, console, listing, steps);
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() / repeats;
-  int points = 0;
-  for (int lg = 1; lg <= s.NLG; ++lg) points += s.NPT(lg);
-  std::printf("%-16s %8.3f s per run  (%d periods x %d response points, %ld listing lines)\n", name, seconds, s.NPY,
-              points, listing.lines / repeats);
+void run_file(const char* name, const std::string& text, int repeats) {
+  double seconds = 0;
+  bench::ProblemRun r;
+  for (int k = 0; k < repeats; ++k) {
+    r = bench::run_problem(text);
+    seconds += r.seconds;
+  }
+  std::printf("%-16s %8.3f s per run  (%d periods x %d groups x %d points, NDAMA %d, %ld listing lines)\n", name,
+              seconds / repeats, r.s->NPY, r.s->NLG, kMaxPoints, r.s->NDAMA, r.listing_lines);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
-  if (which == "a" || which == "all") run("(a) 3 layers", *case_a(), 5);
-  if (which == "b" || which == "all") run("(b) bonded", *case_b(false), 1);
-  if (which == "b-frictionless") run("(b) frictionless", *case_b(true), 1);
+  if (which == "a" || which == "all") run_file("(a) 3 layers", case_a(), 5);
+  if (which == "b" || which == "all") run_file("(b) bonded", case_b(false), 1);
+  if (which == "b-frictionless") run_file("(b) frictionless", case_b(true), 1);
   return 0;
 }

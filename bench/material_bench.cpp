@@ -11,51 +11,22 @@
 //       points, then the result points;
 //   (vn) both: (v) with the base and subgrade of (n), 1 period.
 // Run: build/release/material_bench [v|n|vn]
-#include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "layer/analysis.hpp"
-#include "layer/damage.hpp"
-#include "layer/melquath.hpp"
-#include "layer/state.hpp"
-#include "platform/io/console.hpp"
-#include "platform/io/field_reader.hpp"
+#include "bench_support.hpp"
 
 namespace {
 
 using namespace pave;
 using namespace pave::layer;
 
-struct Nowhere : RecordSink {
-  long lines = 0;
-  void put(std::string_view) override { ++lines; }
-};
-
-std::string field(const char* format, double v) {
-  char b[32];
-  std::snprintf(b, sizeof b, format, v);
-  return b;
-}
-std::string I5(int v) { return field("%5.0f", v); }
-std::string F10(double v) { return field("%10.5f", v); }
-std::string E10(double v) { return field("%10.3E", v); }
-
-// A data file, record by record: `per` values to a line.
-struct DataFile {
-  std::string text;
-  void record(const std::vector<std::string>& values, int per) {
-    for (std::size_t i = 0; i < values.size(); ++i) {
-      text += values[i];
-      if ((i + 1) % static_cast<std::size_t>(per) == 0 && i + 1 != values.size()) text += "\n";
-    }
-    text += "\n";
-  }
-};
+using bench::DataFile;
+using bench::E10;
+using bench::F10;
+using bench::I5;
 
 struct Kind {
   int matl, npy, nl;
@@ -140,20 +111,9 @@ std::string problem(const Kind& k) {
 }
 
 void run(const char* name, const Kind& k) {
-  const std::string text = problem(k);
-  std::istringstream in;
-  std::ostringstream out, err;
-  Console console(in, out, err);
-  Nowhere listing;
-  auto s = std::make_unique<LayerRun>();
-  start_of_run(*s);
-  FieldReader data("bench.dat", text);
-  const auto t0 = std::chrono::steady_clock::now();
-  data.read("16I5", {s->NPROB});
-  problem_steps(*s, data, console, listing, PassSteps{analyse_load_group, damage_steps});
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+  const bench::ProblemRun r = bench::run_problem(problem(k));
   std::printf("%-22s %8.3f s per run  (%d periods x 50 response points, %ld listing lines, design life %.2f)\n", name,
-              seconds, s->NPY, listing.lines, static_cast<double>(s->YEARS));
+              r.seconds, r.s->NPY, r.listing_lines, static_cast<double>(r.s->YEARS));
 }
 
 }  // namespace

@@ -26,31 +26,46 @@ T cut_exp(T x, const CoefficientGuards& g) {
 // their magnitude alone (computed in double precision, where no product of
 // two values of T overflows the decision); only those within a decade (or
 // one unit of ln) of it take the logarithms.
+struct Thresholds {
+  bool set = false;
+  NegligibleTest kind = NegligibleTest::log10_sum_at_most;
+  Real limit = 0;
+  Dbl keep_above = 0, keep_below = 0, drop_below = 0, drop_above = 0;
+};
+
+// The thresholds of the last guards used (computed once, not per call).
+const Thresholds& thresholds_of(const CoefficientGuards& g) {
+  thread_local Thresholds t;
+  if (t.set && t.kind == g.negligible && t.limit == g.limit) return t;
+  t = Thresholds{true, g.negligible, g.limit};
+  const Dbl L = g.limit;
+  if (g.negligible == NegligibleTest::log10_sum_at_most) {
+    t.keep_above = std::pow(10.0, L + 1);
+    t.drop_below = std::pow(10.0, L - 1);
+  } else {
+    t.keep_above = std::exp(-L + 1);
+    t.keep_below = std::exp(L - 1);
+    t.drop_below = std::exp(-L - 1);
+    t.drop_above = std::exp(L + 1);
+  }
+  return t;
+}
+
 template <class T>
 class Negligible {
  public:
-  explicit Negligible(const CoefficientGuards& g) : g_(g) {
-    if (g.negligible == NegligibleTest::log10_sum_at_most) {
-      keep_above_ = std::pow(10.0, static_cast<Dbl>(g.limit) + 1);
-      drop_below_ = std::pow(10.0, static_cast<Dbl>(g.limit) - 1);
-    } else {
-      keep_above_ = std::exp(-static_cast<Dbl>(g.limit) + 1);
-      keep_below_ = std::exp(static_cast<Dbl>(g.limit) - 1);
-      drop_below_ = std::exp(-static_cast<Dbl>(g.limit) - 1);
-      drop_above_ = std::exp(static_cast<Dbl>(g.limit) + 1);
-    }
-  }
+  explicit Negligible(const CoefficientGuards& g) : g_(g), t_(thresholds_of(g)) {}
 
+  // A product with a factor of 0 has magnitude 0 and is negligible too.
   bool operator()(T a, T b) const {
-    if (a == 0 || b == 0) return true;
-    const Dbl p = std::fabs(static_cast<Dbl>(a)) * std::fabs(static_cast<Dbl>(b));
+    const Dbl p = std::fabs(static_cast<Dbl>(a) * static_cast<Dbl>(b));
     if (g_.negligible == NegligibleTest::log10_sum_at_most) {
-      if (p > keep_above_) return false;
-      if (p < drop_below_) return true;
+      if (p > t_.keep_above) return false;
+      if (p < t_.drop_below) return true;
       return std::log10(std::fabs(a)) + std::log10(std::fabs(b)) <= static_cast<T>(g_.limit);
     }
-    if (p > keep_above_ && p < keep_below_) return false;
-    if (p < drop_below_ || p > drop_above_) return true;
+    if (p > t_.keep_above && p < t_.keep_below) return false;
+    if (p < t_.drop_below || p > t_.drop_above) return true;
     return std::fabs(std::log(std::fabs(a)) + std::log(std::fabs(b))) >= static_cast<T>(g_.limit);
   }
 
@@ -58,18 +73,20 @@ class Negligible {
 
  private:
   const CoefficientGuards& g_;
-  Dbl keep_above_ = 0, keep_below_ = 0, drop_below_ = 0, drop_above_ = 0;
+  const Thresholds t_;
 };
 
 // The 4 x 4 interface matrix of interface I, rows for A, B, C, D of layer I,
 // columns for those of layer I + 1.
+// eu = exp(-m t(I)) and el = exp(-m t(I+1)) (0 at the bottom interface).
 template <class T>
-void interface_matrix(const LayerStack& st, int I, T m, const CoefficientGuards& g, std::array<std::array<T, 4>, 4>& t) {
+using Matrix4 = std::array<std::array<T, 4>, 4>;
+
+template <class T>
+void interface_matrix(const LayerStack& st, int I, T m, T eu, T el, Matrix4<T>& t) {
   const T nu = st.PR(I), w = st.PR(I + 1), R = st.R(I), FV = st.FV(I);
   const T ml = m * static_cast<T>(st.HD(I));
   const T m2l2 = ml * ml;
-  const T eu = cut_exp(m * static_cast<T>(st.HH(I)), g);
-  const T el = I < st.NL1 ? cut_exp(m * static_cast<T>(st.HH(I + 1)), g) : T(0);
   const T nuw8 = 8 * nu * w;
   const T p13 = 2 * ml * (1 - 2 * nu) - 2 * R * ml * (1 - 2 * w) + R * (1 - 6 * nu + nuw8) - (1 - 6 * w + nuw8);
   const T p14 = 4 * ml * (nu - w) - R * (4 * ml * (nu - w) + 2 * m2l2 - nuw8 + 2 * nu + 1) + 2 * m2l2 - nuw8 + 2 * w + 1;
@@ -79,6 +96,18 @@ void interface_matrix(const LayerStack& st, int I, T m, const CoefficientGuards&
   t[1] = {FV * (R - 1) * (1 - 4 * nu + 2 * ml) * el, FV * (R + 3 - 4 * nu), -FV * el * p23, -FV * p24};
   t[2] = {T(0), 2 * FV * (R - 1) * eu, FV * (R * (3 - 4 * w) + 1) * el * eu, FV * (R - 1) * (1 - 4 * w + 2 * ml) * eu};
   t[3] = {2 * FV * (1 - R) * el, T(0), FV * (R - 1) * (1 - 4 * w - 2 * ml) * el, FV * (R * (3 - 4 * w) + 1)};
+}
+
+// out = a x b (rows of a times the 4 x 4 matrix b), each product a(r,k) b(k,c)
+// taken as 0 when `small` says so; the terms of every element are added in
+// the order k = 1..4, all sixteen elements side by side.
+template <class T, std::size_t R>
+void multiply(const std::array<std::array<T, 4>, R>& a, const Matrix4<T>& b, const Negligible<T>* small,
+              std::array<std::array<T, 4>, R>& out) {
+  for (auto& row : out) row.fill(T(0));
+  for (int k = 0; k < 4; ++k)
+    for (std::size_t r = 0; r < R; ++r)
+      for (int c = 0; c < 4; ++c) out[r][c] += small ? small->product(a[r][k], b[k][c]) : a[r][k] * b[k][c];
 }
 
 // The surface conditions on layer 1 (rows: vertical stress, shear), for the
@@ -127,35 +156,24 @@ void BONDCF(BondedChain<T>& chain, const LayerStack& st, Real M, const Coefficie
   const Negligible<T> small(g);
   const T m = M;
   const T EM = std::exp(-m);
-  std::array<std::array<T, 4>, 4> t;
+  Matrix4<T> t{}, P{}, next{};  // interface matrix, product from the interface below, product from it
+  T eu_below = 0;         // exp(-m t(I+1)), the eu of the interface below
   for (int I = st.NL1; I >= 1; --I) {
-    interface_matrix(st, I, m, g, t);
-    for (int r = 1; r <= 4; ++r) {
-      for (int c = 1; c <= 4; ++c) {
-        if (I == st.NL1) {
-          chain.PMAT(r, c, I) = t[r - 1][c - 1];
-          continue;
-        }
-        T sum = 0;
-        for (int k = 1; k <= 4; ++k) {
-          const T a = t[r - 1][k - 1], b = chain.PMAT(k, c, I + 1);
-          sum += g.guard_chain ? small.product(a, b) : a * b;
-        }
-        chain.PMAT(r, c, I) = sum;
-      }
+    const T eu = cut_exp(m * static_cast<T>(st.HH(I)), g);
+    interface_matrix(st, I, m, eu, I < st.NL1 ? eu_below : T(0), t);
+    eu_below = eu;
+    if (I == st.NL1) {
+      P = t;
+    } else {
+      multiply(t, P, g.guard_chain ? &small : nullptr, next);
+      P = next;
     }
+    for (int r = 1; r <= 4; ++r)
+      for (int c = 1; c <= 4; ++c) chain.PMAT(r, c, I) = P[r - 1][c - 1];
   }
   const auto U = surface_rows<T>(st.PR(1), cut_exp(m * static_cast<T>(st.HH(1)), g));
   std::array<std::array<T, 4>, 2> SU{};
-  for (int r = 0; r < 2; ++r)
-    for (int c = 1; c <= 4; ++c) {
-      T sum = 0;
-      for (int k = 1; k <= 4; ++k) {
-        const T a = U[r][k - 1], b = chain.PMAT(k, c, 1);
-        sum += g.guard_chain ? small.product(a, b) : a * b;
-      }
-      SU[r][c - 1] = sum;
-    }
+  multiply(U, P, g.guard_chain ? &small : nullptr, SU);
   bottom_coefficients(SU[0][1], SU[0][3], SU[1][1], SU[1][3], g, V(2), V(4));
   for (int k : {2, 4}) {
     if (V(k) == 0) continue;

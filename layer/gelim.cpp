@@ -85,13 +85,18 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
     J = 0;
 
     // Reduction of the rows below, searching the next pivot on the way.
+    // The hot loop reads and writes the storage directly: its positions,
+    // II + ME .. MM and J before them, lie inside the matrix, whose size was
+    // checked at the start.
+    Dbl* const a = AM.data();  // a[L - 1] is position L
     for (long II = LST; II <= LEND; ++II) {
       PIVI = static_cast<Real>(-A(II));
       J = J + 1;
       for (long L = II + ME; L <= MM; L += ME) {
-        A(L) = A(L) + PIVI * A(L - J);
-        if (std::fabs(A(L)) - PIV > 0) {
-          PIV = static_cast<Real>(std::fabs(A(L)));
+        Dbl& v = a[L - 1];
+        v = v + PIVI * a[L - J - 1];
+        if (std::fabs(v) - PIV > 0) {
+          PIV = static_cast<Real>(std::fabs(v));
           I = L;
         }
       }
