@@ -2,6 +2,8 @@
 // loaded into the editor's tables and saved back byte for byte.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "layer_file_fixture.hpp"
 #include "layeredit/layer_file.hpp"
 
@@ -194,6 +196,31 @@ TEST(LoadSave, EveryValueLandsInItsTable) {
   EXPECT_EQ(d->NLLAYTAB(4, 9, 3), 9);
   EXPECT_EQ(d->NLLAYTAB(4, 3, 2), 2);
   EXPECT_EQ(d->KGRANTAB(4, 3, 1), 0.5f);
+}
+
+// MATL 5 and MATL 0 select both material groups; with NVL 0 record (37)
+// is a line holding NVL alone, without a tag.
+TEST(LoadSave, BothMaterialGroupsAndAnEmptyListOfViscoelasticLayers) {
+  std::vector<std::string> set = kAllGroups;
+  set[1] = "    5    2    2    2 (3)";
+  auto at = std::find(set.begin(), set.end(), "    1    1 (37)");
+  ASSERT_NE(at, set.end());
+  *at = "    0";
+  set.erase(at + 4, at + 7);   // no (41) and (42) lines after (38) and (39)
+  *(at + 4) = "";              // (44) of period 1: no temperatures
+  *(at + 5) = "";              // (44) of period 2
+  const std::string file = crlf({"    1 (1)"}) + crlf(set);
+  auto d = fresh_sets();
+  read_layer_file(*d, "t.dat", file);
+  EXPECT_EQ(layer_file_text(*d), file);
+  EXPECT_EQ(d->VISGENTAB(1, NVL), 0);
+  EXPECT_EQ(d->TNLRTAB(1, 2, 2), 2.5E5f);
+
+  set[1] = "    0    2    2    2 (3)";
+  auto e = fresh_sets();
+  read_layer_file(*e, "t.dat", crlf({"    1 (1)"}) + crlf(set));
+  EXPECT_EQ(e->NLGENTAB(1, NOLAY), 2);
+  EXPECT_EQ(e->TNLRTAB(1, 2, 2), 2.5E5f);
 }
 
 TEST(LoadSave, LoadChangesOnlyWhatTheFileHolds) {
