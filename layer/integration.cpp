@@ -316,6 +316,7 @@ void cycles_line(RecordSink& console, const char* routine, int IC) {
 }  // namespace
 
 Real interval_end(int IC) {
+  if (IC < 1) return 0;  // the start of the first interval
   if (IC <= kTabledCycles) return kIntervalEnds[IC - 1];
   if (IC % 2 == 1) {
     const Real b = static_cast<Real>(4 * (IC / 2) - 9) * kPi;

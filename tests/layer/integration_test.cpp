@@ -22,6 +22,7 @@ void set_two_layers(pave::layer::LayerRun& s) {
 }
 
 TEST(Integration, IntervalEnds) {
+  EXPECT_EQ(interval_end(0), 0.0f);
   EXPECT_EQ(interval_end(1), 0.33333f);
   EXPECT_EQ(interval_end(6), 2.40483f);   // first zero of J0
   EXPECT_EQ(interval_end(8), 3.83171f);   // first zero of J1
