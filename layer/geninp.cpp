@@ -76,7 +76,10 @@ void general_data(LayerRun& s, FieldReader& in, Console& console, RecordSink& io
     for (int i = 1; i <= interfaces; ++i) bond.emplace_back(s.INT(i));
     in.read("16I5", bond);
   }
-  if (s.NBOND != 0) {
+  // The echo says what the solution does: every interface bonded for an
+  // NBOND of 1 or more, the conditions INT read from record (10) otherwise
+  // (a negative NBOND included).
+  if (s.NBOND >= 1) {
     write(io, R"(/ 10X "ALL INTERFACES ARE FULLY BONDED" /)");
   } else {
     write(io, R"(/ 10X "CONDITIONS OF INTERFACES (INT) ARE      :" 18I4 /)",

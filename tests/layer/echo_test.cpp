@@ -50,6 +50,25 @@ TEST_F(Echo, OneLayerReadsEmptyLinesForTheThicknessesAndInterfaces) {
       << shown(l);
 }
 
+// A negative NBOND reads record (10) and the solution takes each interface
+// from INT, so the echo lists INT instead of saying every interface is bonded.
+TEST_F(Echo, NegativeBondCodeListsTheInterfacesTheSolutionUses) {
+  Problem p;
+  p.TH = {4, 6};
+  p.PR = {.35, .4, .45};
+  p.E = {{4e5, 3e4, 1e4}};
+  p.NBOND = -1;
+  p.INT = {0, 1};
+  const Lines l = echo_of(p);
+  EXPECT_TRUE(has_lines(l, {"", kInt + "   0   1", blanks(10) + "FOR PERIOD NO.  1 ELASTIC MODULI OF LAYERS ARE:" +
+                                                     blanks(4) + ".400000E+06" + blanks(4) + ".300000E+05" +
+                                                     blanks(4) + ".100000E+05"}))
+      << shown(l);
+  EXPECT_EQ(std::count(l.begin(), l.end(), kBonded), 0);
+  EXPECT_EQ(state_->INT(1), 0);
+  EXPECT_EQ(state_->INT(2), 1);
+}
+
 TEST_F(Echo, EighteenInterfacesFillTheLineAndEndWithAnEmptyOne) {
   Problem p;
   p.TH.assign(18, 2.0);
