@@ -17,6 +17,10 @@ const EditorSettings kTorveditSettings{
     .master_count_column = 1,
     .slab_limit = 9,
     .showfile_sets_cursor = true,
+    .error_label = "   Error ",
+    .type_mismatch_text = true,
+    .load_prompt = "Load file: (Enter existing filename:)",
+    .file_name_trimmed = false,
 };
 
 const EditorSettings kMelqeditSettings{
@@ -34,6 +38,10 @@ const EditorSettings kMelqeditSettings{
     .master_count_column = 6,
     .slab_limit = 0,
     .showfile_sets_cursor = false,
+    .error_label = "  Error  ",
+    .type_mismatch_text = false,
+    .load_prompt = "Load file: (Enter existing filename):",
+    .file_name_trimmed = true,
 };
 
 }  // namespace pave

@@ -1,6 +1,6 @@
 #pragma once
-// What the screen kit does differently in the two editors: each editor builds
-// its kit with one of these two settings.
+// What the screen kit and the shell do differently in the two editors: each
+// editor builds its kit with one of these two settings.
 namespace pave {
 
 struct EditorSettings {
@@ -18,6 +18,10 @@ struct EditorSettings {
   int master_count_column;      // automatic X of MASTSCR: the count column
   int slab_limit;               // insert limit under SLABLIM (0: none)
   bool showfile_sets_cursor;    // SHOWFILE makes the cursor a visible block
+  const char* error_label;      // the blinking word of the error box
+  bool type_mismatch_text;      // the error box has a text for code 13
+  const char* load_prompt;      // row 22 of Load
+  bool file_name_trimmed;       // the blanks around a typed file name are dropped
 };
 
 // TORVEDIT: 120 x 8 work table, general information on rows 5 to 17.

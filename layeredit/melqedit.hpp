@@ -2,8 +2,8 @@
 // MELQEDIT, the layer data editor: the state that all its modules share
 // (the screen kit with its work table and flags, the data sets, the state
 // of the main menu and the visited marks of the menus) and the program's
-// run. Module MELQEDIT is the shell: main menu, error box, "Please Wait",
-// the warning page, Save and Load; module SETS the data-set list, the
+// run. Module MELQEDIT is the shell, built on the kit's (editkit/shell.hpp)
+// with the layer editor's Save and Load; module SETS the data-set list, the
 // control menu and the data screens; module NLINLAY the nonlinear-layer
 // screens.
 #include <memory>
@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "editkit/kit.hpp"
+#include "editkit/shell.hpp"
+#include "editkit/warnbox.hpp"
 #include "layeredit/data_sets.hpp"
 #include "platform/io/table.hpp"
 
@@ -22,7 +24,7 @@ class Clock;
 
 namespace pave::layeredit {
 
-struct MelqEdit {
+struct MelqEdit : ShellState {
   // `pace` slows the slides of the credits screen on a real terminal.
   MelqEdit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
 
@@ -34,12 +36,6 @@ struct MelqEdit {
   Keyboard& keyboard;
   Clock& clock;
   std::unique_ptr<LayerDataSets> sets;
-
-  // Shell state.
-  int LOADED = 0;    // a file was loaded or created in this run
-  int SAVED = 1;     // nothing needs saving
-  int EXITFLAG = 0;
-  int ROW = 9;       // main-menu cursor row
 
   // Visited marks per data set: the control menu's 11 items and the items
   // of the nonlinear, viscoelastic and damage sub-menus.
@@ -57,19 +53,11 @@ void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace 
 
 // ---- Shell routines shared by the modules --------------------------------
 
-// The forms of the warning page.
-enum class WarnWait {
-  Escape,     // "press ESCAPE ", Esc alone: a screen's guard
-  AnyKey,     // "press ESCAPE", any key: an empty sub-table
-  Esc,        // "press ESC ", Esc alone
-};
-// The warning page: message rows from row 10, each from column `column`.
-void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnWait wait, int column = 1);
+// The warning page (editkit/warnbox.hpp): message rows from row 10, each
+// from column `column`.
+void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, int column = 1);
 // A guard's warning: one message row with its leading blanks.
-void warn(MelqEdit& ed, int blanks, const std::string& message, WarnWait wait = WarnWait::Escape);
-
-// The one-second "Please Wait" that ends Save and Load.
-void PLSWAIT(MelqEdit& ed);
+void warn(MelqEdit& ed, int blanks, const std::string& message, WarnForm form = WarnForm::GuardEsc);
 
 // Save and Load of the main menu; false when the prompt was cancelled with "*".
 bool SAVEDATA(MelqEdit& ed);

@@ -103,7 +103,7 @@ void NLLAYERS(MelqEdit& ed) {
     if (NCLAY(ed, j) == 0 || NCLAY(ed, j) == 1)
       constants(ed, j, NCLAY(ed, j) == 1);
     else
-      WARNBOX(ed, {"NCLAY NEEDS TO BE EITHER 1 OR 0 IN THE PREVIOUS SCREEN"}, WarnWait::AnyKey, 10);
+      WARNBOX(ed, {"NCLAY NEEDS TO BE EITHER 1 OR 0 IN THE PREVIOUS SCREEN"}, WarnForm::SubTable, 10);
     kit.SUBTAB = 0;
   }
   kit.NLLSCR = 0;

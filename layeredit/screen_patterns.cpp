@@ -42,11 +42,8 @@ void edit_counted(MelqEdit& ed, Real& count, int ncol, int shownum, int colw, in
   if (N != n) count = static_cast<Real>(N);
 }
 
-bool beyond_capacity(MelqEdit& ed, Real count, int capacity, const std::string& what, WarnWait wait) {
-  if (editkit::whole(count) <= capacity) return false;
-  const std::string message = "THE NUMBER OF " + what + " IS MORE THAN " + std::to_string(capacity);
-  warn(ed, (80 - static_cast<int>(message.size())) / 2, message, wait);
-  return true;
+bool beyond_capacity(MelqEdit& ed, Real count, int capacity, const std::string& what, WarnForm form) {
+  return over_capacity(ed.kit, count, capacity, "THE NUMBER OF " + what, "", form);
 }
 
 void selection_list(MelqEdit& ed, int& flag, int n, const std::function<void()>& draw,

@@ -56,7 +56,7 @@ void edit_counted(MelqEdit& ed, Real& count, int ncol, int shownum, int colw, in
 // A count beyond what its table holds: a warning page instead of the
 // screen ("THE NUMBER OF <what> IS MORE THAN <capacity>"); true when shown.
 bool beyond_capacity(MelqEdit& ed, Real count, int capacity, const std::string& what,
-                     WarnWait wait = WarnWait::Escape);
+                     WarnForm form = WarnForm::GuardEsc);
 
 // The selection list of `n` lines under the list flag `flag` (SELLIST,
 // SELNLAY or SELVLAY): drawn by `draw`, chosen with Enter, the line's table

@@ -115,7 +115,7 @@ void ZCOORD(MelqEdit& ed) {
     WARNBOX(ed,
             {std::string(7, ' ') + "YOU HAVE SELECTED DAMAGE ANALYSIS IN THE GENERAL INFORMATION",
              std::string(37, ' ') + "OR", std::string(22, ' ') + "THE NUMBER OF Z COORDINATES IS ZERO"},
-            WarnWait::Escape);
+            WarnForm::GuardEsc);
     return;
   }
   if (beyond_capacity(ed, ed.G(NZ), kDepths, "Z COORDINATES")) return;
@@ -147,7 +147,8 @@ void LAYTHICK(MelqEdit& ed) {
 }
 
 void INTFACE(MelqEdit& ed) {
-  if (ed.G(NL) < 2) return warn(ed, 7, "THE NUMBER OF LAYERS IS LESS THAN 2 IN THE GENERAL INFORMATION", WarnWait::Esc);
+  if (ed.G(NL) < 2)
+    return warn(ed, 7, "THE NUMBER OF LAYERS IS LESS THAN 2 IN THE GENERAL INFORMATION", WarnForm::ShortEsc);
   if (ed.G(NBOND) == 1) return warn(ed, 5, "YOU HAVE SELECTED ALL INTERFACES BONDED IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   Screen& s = ed.screen;
@@ -191,9 +192,9 @@ void LOADINFO(MelqEdit& ed) {
     if (g < 1 || g > kGroups) continue;
     const Real count = ed.sets->LOADTAB(ed.s(), g, NRNPT);
     if (count == 0) {
-      WARNBOX(ed, {"THE NUMBER OF RESPONSE POINTS FOR THIS LOAD GROUP IS ZERO"}, WarnWait::AnyKey, 10);
+      WARNBOX(ed, {"THE NUMBER OF RESPONSE POINTS FOR THIS LOAD GROUP IS ZERO"}, WarnForm::SubTable, 10);
     } else if (!beyond_capacity(ed, count, kResponsePoints, "RESPONSE POINTS FOR THIS LOAD GROUP",
-                                WarnWait::AnyKey)) {
+                                WarnForm::SubTable)) {
       kit.SUBTAB = 1;
       response_points(ed, g);
     }

@@ -63,7 +63,7 @@ void FOUNDINF(Torvedit& t) {
   Screen& s = t.screen;
   const Real nfound = d.NFOUND();
   if (nfound != 0 && nfound != 1 && nfound != 2)
-    return WARNBOX(t, {{12, "INVALID TYPE OF FOUNDATION IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
+    return WARNBOX(t.kit, {{12, "INVALID TYPE OF FOUNDATION IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
   const FoundationForm& f = kForms[static_cast<int>(nfound)];
   const bool solid = nfound == 1;
   for (;;) {
@@ -81,7 +81,7 @@ void FOUNDINF(Torvedit& t) {
     if (t.kit.FNDSCR == 0) return;
     if (t.kit.XFLAG == 1 && d.FNDTAB(2) >= 1) {
       t.kit.FNDSCR = 0;
-      if (!over_capacity(t, d.FNDTAB(2), kFoundList, f.lines_name, "", WarnForm::SubTable))
+      if (!over_capacity(t.kit, d.FNDTAB(2), kFoundList, f.lines_name, "", WarnForm::SubTable))
         foundation_list(t, f, nfound == 2);
     }
     t.kit.FNDSCR = 0;
@@ -92,10 +92,12 @@ void JOINTINF(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   if (d.NJOINT() == 0)
-    return WARNBOX(t, {{1, "           THE NUMBER OF JOINTS IS ZERO IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
+    return WARNBOX(t.kit, {{1, "           THE NUMBER OF JOINTS IS ZERO IN THE GENERAL INFORMATION"}},
+                   WarnForm::GuardAny);
   if (d.NSLAB() == 1)
-    return WARNBOX(t, {{1, "           THE NUMBER OF SLABS IS ONE IN THE GENERAL INFORMATION"}}, WarnForm::GuardAny);
-  if (over_capacity(t, d.NJOINT(), kJoints, "THE NUMBER OF JOINTS", " IN THE GENERAL INFORMATION",
+    return WARNBOX(t.kit, {{1, "           THE NUMBER OF SLABS IS ONE IN THE GENERAL INFORMATION"}},
+                   WarnForm::GuardAny);
+  if (over_capacity(t.kit, d.NJOINT(), kJoints, "THE NUMBER OF JOINTS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardAny))
     return;
   for (;;) {
@@ -115,7 +117,7 @@ void JOINTINF(Torvedit& t) {
     const int joint = t.kit.XLINE;
     if (t.kit.XFLAG != 1 || joint < 1 || joint > whole(d.NJOINT()) || d.NNAJ(joint) < 1) continue;
     const std::string number = free_format(static_cast<Real>(joint));
-    if (over_capacity(t, d.NNAJ(joint), kJointNodes, "THE NO. OF NODES ALONG JOINT", " FOR JOINT NO." + number,
+    if (over_capacity(t.kit, d.NNAJ(joint), kJointNodes, "THE NO. OF NODES ALONG JOINT", " FOR JOINT NO." + number,
                       WarnForm::SubTable))
       continue;
     SHOWFILE(t.kit);

@@ -62,8 +62,8 @@ void node_list(Torvedit& t, const NodeList& l) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   Real& count = l.count(d);
-  if (count == 0) return WARNBOX(t, {l.no_lines}, WarnForm::SubTable);
-  if (over_capacity(t, count, l.capacity, l.lines_name, "", WarnForm::SubTable)) return;
+  if (count == 0) return WARNBOX(t.kit, {l.no_lines}, WarnForm::SubTable);
+  if (over_capacity(t.kit, count, l.capacity, l.lines_name, "", WarnForm::SubTable)) return;
   optional_title(t, l.title);
   s.print_at(4, 1, l.head4);
   s.print_at(5, 1, l.head5);
@@ -80,7 +80,7 @@ void additional_thicknesses(Torvedit& t, int layer) {
   Screen& s = t.screen;
   Real& count = d.NAT(layer);
   auto table = [&](int i, int c) -> Real& { return layer == 1 ? d.ADT1TAB(i, c) : d.ADT2TAB(i, c); };
-  if (over_capacity(t, count, kAddThick, "THE NO. OF ADDITIONAL THICKNESSES",
+  if (over_capacity(t.kit, count, kAddThick, "THE NO. OF ADDITIONAL THICKNESSES",
                     " FOR LAYER " + std::to_string(layer), WarnForm::SubTable))
     return;
   if (count == 0) count = 1;  // the table opens with one line
@@ -157,7 +157,7 @@ void DOWELBAR(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   if (d.NSLAB() < 2)
-    return WARNBOX(t, {{11, "THE NO. OF SLABS IS LESS THAN 2 IN THE GENERAL INFORMATION"}}, WarnForm::SubTable);
+    return WARNBOX(t.kit, {{11, "THE NO. OF SLABS IS LESS THAN 2 IN THE GENERAL INFORMATION"}}, WarnForm::SubTable);
   optional_title(t, " -  Elastic Properties of Dowel Bars");
   s.print_at(6, 1, rule());
   s.print_at(7, 1, "Young's modulus of steel bars (YMSB)");

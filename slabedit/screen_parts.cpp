@@ -1,8 +1,6 @@
 #include "screen_parts.hpp"
 
-#include "editkit/credits.hpp"
 #include "editkit/free_format.hpp"
-#include "editkit/showfile.hpp"
 #include "editkit/tabedit.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/screen.hpp"
@@ -22,20 +20,6 @@ std::string help_s4() { return "Arrow keys (" + arrows(true) + ") move cursor, E
 
 std::string set_number(Torvedit& t, std::string_view lead) {
   return std::string(lead) + free_format(static_cast<Real>(t.kit.DSNUM));
-}
-
-void wait_for(Torvedit& t, Key key) {
-  while (t.keyboard.read_key() != key) {
-  }
-}
-
-void enter_message(Torvedit& t, int row, int column, std::string_view text) {
-  SHOWFILE(t.kit);
-  t.screen.show_cursor(false);
-  t.screen.print_at(row, column, text);
-  t.screen.print_at(24, 33, enter_mark());
-  wait_for(t, keys::Enter);
-  t.screen.show_cursor(true);
 }
 
 void menu_items(Torvedit& t, int first, const char* const* texts, int count, const std::function<bool(int item)>& chosen) {
@@ -59,29 +43,6 @@ Key menu_choice(Torvedit& t, int& row, int first, int last) {
       return key;
     }
   }
-}
-
-void WARNBOX(Torvedit& t, const std::vector<WarnLine>& lines, WarnForm form) {
-  Screen& s = t.screen;
-  SHOWFILE(t.kit);
-  s.show_cursor(false);
-  s.print_at(8, 29, "*** W A R N I N G ***");
-  int row = 10;
-  for (const WarnLine& l : lines) s.print_at(row++, l.column, l.text);
-  s.print_at(24, 33, form == WarnForm::SubTable ? "press ESCAPE" : "press ESCAPE ");
-  if (form == WarnForm::GuardEsc)
-    wait_for(t, keys::Esc);
-  else
-    t.keyboard.read_key();
-}
-
-bool over_capacity(Torvedit& t, Real count, int capacity, std::string_view what, std::string_view where,
-                   WarnForm form) {
-  if (whole(count) <= capacity) return false;
-  std::string text = std::string(what) + " IS MORE THAN " + std::to_string(capacity) + std::string(where);
-  int column = text.size() < 80 ? static_cast<int>(80 - text.size()) / 2 + 1 : 1;
-  WARNBOX(t, {{column, text.substr(0, 80)}}, form);
-  return true;
 }
 
 namespace {

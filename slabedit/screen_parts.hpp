@@ -1,12 +1,14 @@
 #pragma once
 // What the editor's screens have in common: the texts of titles, rules and
-// help lines, the warning page, the waits for a key, and the common pattern
-// of a table screen (copy into the work table, TABEDIT, copy back).
+// help lines, the menus, and the common pattern of a table screen (copy into
+// the work table, TABEDIT, copy back). The warning page is the kit's
+// (editkit/warnbox.hpp).
 #include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "editkit/warnbox.hpp"
 #include "platform/io/precision.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "torvedit.hpp"
@@ -28,11 +30,6 @@ inline constexpr const char* kHelpPI = "PgUp previous page, PgDn next page, I in
 // screen title: title(t, "DATA SET NUMBER ") + " -  General Information".
 std::string set_number(Torvedit& t, std::string_view lead);
 
-// Polls until the key `key` arrives.
-void wait_for(Torvedit& t, Key key);
-// The message that waits for Enter: SHOWFILE, the text, the ENTER-mark.
-void enter_message(Torvedit& t, int row, int column, std::string_view text);
-
 // The items of a menu from row `first`: at column 13 the marker (characters
 // 205, 205 and 16) and the text, and "*" at column 11 before every item
 // already chosen.
@@ -41,25 +38,6 @@ void menu_items(Torvedit& t, int first, const char* const* texts, int count, con
 // Down (from the first row to the last and back); returns Enter or Esc,
 // with `row` where the cursor stands.
 Key menu_choice(Torvedit& t, int& row, int first, int last);
-
-// The warning page: its message lines from row 10 (each from its column),
-// then the prompt at (24, 33) and its wait.
-enum class WarnForm {
-  GuardEsc,  // "press ESCAPE ", Esc alone
-  SubTable,  // "press ESCAPE", any key
-  GuardAny,  // "press ESCAPE ", any key
-};
-struct WarnLine {
-  int column;
-  std::string text;
-};
-void WARNBOX(Torvedit& t, const std::vector<WarnLine>& lines, WarnForm form);
-
-// A count beyond the capacity of its table: the warning page in the form
-// given, with "<what> IS MORE THAN <capacity><where>" centred on row 10;
-// true when the screen must not open.
-bool over_capacity(Torvedit& t, Real count, int capacity, std::string_view what, std::string_view where,
-                   WarnForm form);
 
 // A cell of the data set that line `line`, column `column` of the work
 // table stands for.

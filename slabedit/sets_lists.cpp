@@ -36,8 +36,8 @@ void coordinates(Torvedit& t, char axis) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   const std::string a(1, axis);
-  if (d.NSLAB() == 0) return WARNBOX(t, {{1, kNoSlabs}}, WarnForm::GuardEsc);
-  if (over_capacity(t, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
+  if (d.NSLAB() == 0) return WARNBOX(t.kit, {{1, kNoSlabs}}, WarnForm::GuardEsc);
+  if (over_capacity(t.kit, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
     return;
   for (;;) {
     t.kit.SELLIST = 1;
@@ -53,11 +53,11 @@ void coordinates(Torvedit& t, char axis) {
     const int slab = t.kit.SELLINE;
     Real& count = axis == 'X' ? d.NX(slab) : d.NY(slab);
     if (count == 0) {
-      WARNBOX(t,
+      WARNBOX(t.kit,
               {{1, "          THE NUMBER OF NODES ON THE " + a + " AXIS IS ZERO FOR SLAB NO." + number(slab)},
                {1, "      IT CAN BE CHANGED SELECTING SLAB ARRANGEMENTS IN THE CONTROL MENU"}},
               WarnForm::GuardEsc);
-    } else if (!over_capacity(t, count, kCoords, "THE NUMBER OF NODES ON THE " + a + " AXIS",
+    } else if (!over_capacity(t.kit, count, kCoords, "THE NUMBER OF NODES ON THE " + a + " AXIS",
                               " FOR SLAB NO." + number(slab), WarnForm::GuardEsc)) {
       SHOWFILE(t.kit);
       s.print_at(3, 20, set_number(t, "DATA SET NUMBER ") + " -  " + a + " coordinate for slab No." + number(slab));
@@ -93,8 +93,8 @@ struct MasterTable {
 void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NLG() == 0) return WARNBOX(t, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
-  if (over_capacity(t, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
+  if (d.NLG() == 0) return WARNBOX(t.kit, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
+  if (over_capacity(t.kit, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc))
     return;
   for (;;) {
@@ -117,11 +117,11 @@ void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
     if (group < 1 || group > whole(d.NLG())) continue;  // X beside the table: the master again
     Real& count = m.count(d, group);
     if (count == 0) {
-      WARNBOX(t, {m.no_lines}, WarnForm::SubTable);
+      WARNBOX(t.kit, {m.no_lines}, WarnForm::SubTable);
       t.kit.SUBTAB = 0;
       continue;
     }
-    if (over_capacity(t, count, m.capacity, m.lines_name, "", WarnForm::SubTable)) continue;
+    if (over_capacity(t.kit, count, m.capacity, m.lines_name, "", WarnForm::SubTable)) continue;
     t.kit.MASTSCR = 0;
     m.draw_sub(t, group);
     t.kit.SUBTAB = 1;
@@ -198,12 +198,12 @@ void CONCLOAD(Torvedit& t) { master_and_sub_tables(t, kConcentratedLoads); }
 void LOADREP(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NLG() == 0) return WARNBOX(t, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
-  if (d.NPY() == 0) return WARNBOX(t, {{1, kNoPeriods}}, WarnForm::GuardEsc);
-  if (d.NDAMA() == 0) return WARNBOX(t, {{1, kNoDamage}}, WarnForm::GuardEsc);
-  if (over_capacity(t, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
+  if (d.NLG() == 0) return WARNBOX(t.kit, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
+  if (d.NPY() == 0) return WARNBOX(t.kit, {{1, kNoPeriods}}, WarnForm::GuardEsc);
+  if (d.NDAMA() == 0) return WARNBOX(t.kit, {{1, kNoDamage}}, WarnForm::GuardEsc);
+  if (over_capacity(t.kit, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc) ||
-      over_capacity(t, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
+      over_capacity(t.kit, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc))
     return;
   const std::string title = set_number(t, "DATA SET NUMBER ") + " -  Load Repetitions";

@@ -75,8 +75,8 @@ void GENINFO(Torvedit& t) {
 void SLABARR(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NSLAB() == 0) return WARNBOX(t, {{1, kNoSlabs}}, WarnForm::GuardEsc);
-  if (over_capacity(t, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
+  if (d.NSLAB() == 0) return WARNBOX(t.kit, {{1, kNoSlabs}}, WarnForm::GuardEsc);
+  if (over_capacity(t.kit, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
     return;
   t.kit.SLABLIM = 1;
   s.clear();
@@ -139,7 +139,7 @@ void THICKMOD(Torvedit& t) {
 void SEASONAL(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (over_capacity(t, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
+  if (over_capacity(t.kit, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc))
     return;
   SHOWFILE(t.kit);

@@ -1,11 +1,13 @@
 #pragma once
 // Module TORVEDIT: the slab data editor's main program. Its context holds
 // what every module of the editor shares: the screen kit (work table, layout
-// flags, result variables, current file and data set), the data sets, and
-// the shell's own state.
+// flags, result variables, current file and data set), the data sets, the
+// state of the main menu and the visited marks of the menus. The main menu,
+// error box and "Please Wait" are the kit's shell (editkit/shell.hpp).
 #include <memory>
 
 #include "editkit/kit.hpp"
+#include "editkit/shell.hpp"
 #include "platform/io/table.hpp"
 #include "tables.hpp"
 
@@ -20,7 +22,7 @@ namespace pave::slabedit {
 inline constexpr int kMenuItems = 15;     // CONTROL MENU
 inline constexpr int kOptionItems = 8;    // OTHER OPTIONAL INFORMATION MENU
 
-struct Torvedit {
+struct Torvedit : ShellState {
   Torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
 
   Screen& screen;
@@ -29,11 +31,6 @@ struct Torvedit {
   EditKit kit;  // EDITBUF, the layout flags, CURFILE, DSNUM, SELLINE, XFLAG, ...
   std::unique_ptr<SlabDataSets> data;
 
-  // The shell's state.
-  int LOADED = 0;    // a file was loaded or created in this run
-  int SAVED = 0;     // nothing needs saving
-  int EXITFLAG = 0;
-  int ROW = 9;       // main-menu cursor row
   Table2<int, MAXSETS, kMenuItems> VISITED;     // CONTROL MENU items chosen, per slot
   Table2<int, MAXSETS, kOptionItems> OPTVISIT;  // OTHER OPTIONAL INFORMATION items chosen, per slot
 
@@ -48,12 +45,7 @@ void run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
 // The same on a context made by the caller.
 void run_torvedit(Torvedit& t);
 
-// Start-up of the context: the slots with their defaults (done by the
-// constructor). Then the pieces of the run, for the tests:
-void MAINMENU(Torvedit& t);
-// The error box of failure code `code`, then back to the caller, which enters
-// the main menu afresh.
-void ERRTRAP(Torvedit& t, int code);
+// The one-second "Please Wait" on the editor's clock.
 void PLSWAIT(Torvedit& t);
 
 }  // namespace pave::slabedit

@@ -1,0 +1,57 @@
+#include "editkit/save_load.hpp"
+
+#include "editkit/data_file_items.hpp"
+#include "editkit/shell.hpp"
+#include "platform/screen/cp437.hpp"
+#include "platform/screen/keyboard.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave {
+
+namespace {
+
+// The prompt and its answer typed at (22, column), in MELQEDIT without the
+// blanks around it: false for "*"; a name becomes the current file; an empty
+// answer keeps the current one.
+bool ask_file_name(EditKit& kit, const std::string& prompt, int column) {
+  kit.screen.print_at(22, 1, prompt);
+  kit.screen.locate(22, column);
+  std::string answer = input_line(kit.screen, kit.keyboard);
+  if (kit.settings.file_name_trimmed) {
+    const std::size_t b = answer.find_first_not_of(' ');
+    answer = b == std::string::npos ? "" : answer.substr(b, answer.find_last_not_of(' ') - b + 1);
+  }
+  if (answer == "*") return false;
+  if (!answer.empty()) kit.CURFILE = answer;
+  return true;
+}
+
+// The screen while the file is written or read.
+void heading(EditKit& kit, const std::string& what) {
+  kit.screen.clear();
+  kit.screen.print_at(1, 1, what + kit.CURFILE);
+  kit.screen.print_at(2, 1, string_of(80, 196));
+}
+
+}  // namespace
+
+bool save_data_file(EditKit& kit, Clock& clock, const std::function<std::string()>& file_text) {
+  if (!ask_file_name(kit, "Save file: (Enter new filename or use [ " + kit.CURFILE + " ] by press ENTER):", 68))
+    return false;
+  const std::string text = file_text();
+  heading(kit, "SAVING : ");
+  editkit::write_data_file(kit.CURFILE, text);
+  PLSWAIT(kit, clock);
+  return true;
+}
+
+bool load_data_file(EditKit& kit, Clock& clock, const std::function<void(const std::string& text)>& read) {
+  if (!ask_file_name(kit, kit.settings.load_prompt, 38)) return false;
+  const std::string text = editkit::read_data_file(kit.CURFILE);
+  heading(kit, "LOADING : ");
+  read(text);
+  PLSWAIT(kit, clock);
+  return true;
+}
+
+}  // namespace pave

@@ -1,0 +1,229 @@
+#include "editkit/shell.hpp"
+
+#include <cmath>
+#include <exception>
+
+#include "editkit/credits.hpp"
+#include "editkit/run_time_error.hpp"
+#include "editkit/showfile.hpp"
+#include "editkit/warnbox.hpp"
+#include "platform/screen/clock.hpp"
+#include "platform/screen/cp437.hpp"
+#include "platform/screen/keyboard.hpp"
+#include "platform/screen/screen.hpp"
+
+namespace pave {
+
+namespace {
+
+// The table of error texts by run-time failure code; every other code has
+// the empty text.
+struct ErrorText {
+  int code;
+  const char* text;
+};
+constexpr ErrorText kErrorTexts[] = {
+    {4, "Out of DATA"},
+    {5, "Ilegal function call"},
+    {6, "Overflow"},
+    {7, "Out of memory"},
+    {9, "Subscript out of range"},
+    {13, "Type mismatch"},
+    {14, "Out of string space"},
+    {24, "Device timeout"},
+    {25, "Device fault"},
+    {27, "Out of paper"},
+    {50, "FIELD overflow"},
+    {51, "Internal error"},
+    {52, "Bad file name or number"},
+    {53, "File not found"},
+    {54, "Bad file mode"},
+    {55, "File already open"},
+    {56, "FIELD statement active"},
+    {57, "Device I/O error"},
+    {58, "File already exists"},
+    {59, "Bad record lenght"},
+    {61, "Disk full"},
+    {62, "Input past end of file"},
+    {63, "Bad record number"},
+    {64, "Bad file name"},
+    {67, "Too many files"},
+    {68, "Device unavailable"},
+    {69, "Communication-buffer overflow"},
+    {70, "Permission denied"},
+    {71, "Disk not ready"},
+    {72, "Disk-media error"},
+    {73, "Advanced feature unavailable"},
+    {74, "Rename across disks"},
+    {75, "Path/File access error"},
+    {76, "Path not found"},
+};
+
+void block_cursor(Screen& s) {
+  s.show_cursor(true);
+  s.cursor_shape(0, 7);
+}
+
+const char* const kMainMenuItems[] = {
+    "  Load an Input Data File Previously Created",
+    "  Edit the Current Data File ................. (Edit Mode )",
+    "  Save the Current Data File                         ",
+    "  Create an Input Data File .................. (Input Mode)",
+    "  Exit the Program                                   ",
+};
+
+void draw_main_menu(EditKit& kit, ShellState& state) {
+  Screen& s = kit.screen;
+  SHOWFILE(kit);
+  const std::string title = std::string(" ") + kit.settings.program + "  -  MAIN MENU ";
+  s.print_at(4, 23, chr(201) + string_of(30, 205) + chr(187));
+  s.print_at(5, 23, chr(186) + "  " + chr(4) + title + chr(4) + "  " + chr(186));
+  s.print_at(6, 23, chr(200) + string_of(30, 205) + chr(188));
+  s.print_at(7, 1, string_of(80, 196));
+  for (int i = 0; i < 5; ++i) s.print_at(9 + i, 1, kMainMenuItems[i]);
+  s.print_at(15, 1, string_of(80, 196));
+  s.print_at(18, 1, "Arrow keys (" + chr(25) + chr(24) + ") move cursor, ENTER selects an item");
+  state.ROW = 9;
+}
+
+// The exit question; true when the answer is y.
+bool exit_confirmed(EditKit& kit, const ShellState& state) {
+  Screen& s = kit.screen;
+  if (state.SAVED == 0) {
+    s.colour(23);
+    s.print_at(20, 1, "You have not saved your data file yet");
+    s.colour(7);
+  }
+  s.print_at(22, 1, "Do you wish to exit (Y/N) ? ");
+  const std::string answer = input_line(s, kit.keyboard);
+  if (answer == "y" || answer == "Y") return true;
+  s.print_at(22, 1, std::string(80, ' '));
+  s.print_at(20, 1, std::string(80, ' '));
+  return false;
+}
+
+// Enter on Load, Edit, Save or Create; the menu is drawn again afterwards.
+void choose(EditKit& kit, ShellState& state, const ShellCalls& calls) {
+  switch (state.ROW) {
+    case 9:  // Load
+      if (state.LOADED == 0) {
+        if (calls.load()) state.LOADED = 1;
+      } else {
+        enter_message(kit, 10, 10, "You must quit the program before loading another data file.");
+      }
+      break;
+    case 10:  // Edit
+      if (state.LOADED == 0) {
+        enter_message(kit, 10, 20, "No file has been loaded or created yet.");
+      } else {
+        calls.data_sets();
+        state.SAVED = 0;
+      }
+      break;
+    case 11:  // Save
+      if (calls.save()) state.SAVED = 1;
+      break;
+    case 12:  // Create
+      if (state.LOADED == 0) {
+        state.LOADED = 1;
+        state.SAVED = 0;
+        SHOWFILE(kit);
+        calls.data_sets();
+      } else {
+        SHOWFILE(kit);
+        kit.screen.show_cursor(false);
+        kit.screen.print_at(10, 10, "You must quit the program before inputting another data file.");
+        kit.screen.print_at(24, 33, "press ESCAPE ");
+        wait_for(kit, keys::Esc);
+        block_cursor(kit.screen);
+      }
+      break;
+  }
+  draw_main_menu(kit, state);
+}
+
+}  // namespace
+
+std::string ERRMSG(const EditorSettings& settings, int code) {
+  if (code == editkit::kTypeMismatch && !settings.type_mismatch_text) return "";
+  for (const ErrorText& e : kErrorTexts)
+    if (e.code == code) return e.text;
+  return "";
+}
+
+void MAINMENU(EditKit& kit, ShellState& state, const ShellCalls& calls) {
+  kit.CURFILE = "Untitled";
+  state.SAVED = 1;
+  draw_main_menu(kit, state);
+  for (;;) {
+    kit.screen.locate(state.ROW, 1);
+    block_cursor(kit.screen);
+    const Key key = kit.keyboard.read_key();
+    if (key == keys::Up) {
+      state.ROW = state.ROW == 9 ? 13 : state.ROW - 1;
+    } else if (key == keys::Down) {
+      state.ROW = state.ROW == 13 ? 9 : state.ROW + 1;
+    } else if (key == keys::Enter) {
+      if (state.ROW != 13) {
+        choose(kit, state, calls);
+      } else if (exit_confirmed(kit, state)) {
+        state.EXITFLAG = 1;
+        kit.screen.clear();
+        return;
+      }
+    }
+  }
+}
+
+void ERRTRAP(EditKit& kit, int code) {
+  kit.clear_layout_flags();
+  kit.insert_limit = 0;
+  kit.SUBTAB = 0;
+  kit.XFLAG = 0;
+  Screen& s = kit.screen;
+  SHOWFILE(kit);
+  const std::string text = ERRMSG(kit.settings, code);
+  const int L = static_cast<int>(text.size());
+  const int p = static_cast<int>(std::floor(30.0 - L / 2.0));
+  s.print_at(10, p, chr(201) + string_of(L + 20, 205) + chr(187));
+  s.print_at(11, p, chr(186));
+  s.colour(23);
+  s.print(kit.settings.error_label);
+  s.colour(7);
+  s.print(" -  " + text + "       " + chr(186));
+  s.print_at(12, p, chr(200) + string_of(L + 20, 205) + chr(188));
+  s.show_cursor(false);
+  s.print_at(24, 33, enter_mark());
+  wait_for(kit, keys::Enter);
+  block_cursor(s);
+}
+
+void run_shell(EditKit& kit, ShellState& state, const ShellCalls& calls) {
+  bool started = false;
+  for (;;) {
+    int code = 0;
+    try {
+      if (!started) {
+        started = true;
+        CREDITS(kit);
+      }
+      MAINMENU(kit, state, calls);
+      return;
+    } catch (const std::exception&) {
+      code = editkit::error_code(std::current_exception());
+    }
+    ERRTRAP(kit, code);
+  }
+}
+
+void PLSWAIT(EditKit& kit, Clock& clock) {
+  Screen& s = kit.screen;
+  SHOWFILE(kit);
+  s.show_cursor(false);
+  s.print_at(12, 35, "Please Wait");
+  s.present();
+  wait_seconds(clock, 1.0);
+  block_cursor(s);
+}
+
+}  // namespace pave
