@@ -2,6 +2,7 @@
 
 #include "editkit/data_file_items.hpp"
 #include "editkit/free_format.hpp"
+#include "editkit/menus.hpp"
 #include "editkit/showfile.hpp"
 #include "editkit/tabedit.hpp"
 #include "platform/screen/cp437.hpp"
@@ -63,34 +64,21 @@ void sub_menu(MelqEdit& ed, int column, const std::string& title, const std::vec
               const std::function<int&(int item)>& mark) {
   Screen& s = ed.screen;
   const int k = static_cast<int>(items.size());
-  int kept = 6;
-  for (;;) {
+  const auto draw = [&] {
     SHOWFILE(ed.kit);
     s.print_at(2, column, data_set_title(ed, "", title));
     rule(ed, 4);
-    for (int j = 1; j <= k; ++j) {
-      s.print_at(j + 5, 13, chr(205) + chr(205) + chr(16) + items[static_cast<std::size_t>(j - 1)].text);
-      if (mark(j) == 1) s.print_at(j + 5, 11, "*");
-    }
+    menu_items(
+        ed.kit, 6, k, [&](int j) { return items[static_cast<std::size_t>(j - 1)].text; },
+        [&](int j) { return mark(j) == 1; });
     rule(ed, k + 7);
     s.print_at(21, 1, arrows_help(kToPreviousMenu));
     s.print_at(22, 1, "Press ENTER to select an item");
-    int row = kept;
-    for (;;) {
-      s.locate(row, 17);
-      s.show_cursor(true);
-      s.cursor_shape(0, 7);
-      const Key key = ed.keyboard.read_key();
-      if (key == keys::Esc) return;
-      if (key == keys::Up) row = row == 6 ? k + 5 : row - 1;
-      if (key == keys::Down) row = row == k + 5 ? 6 : row + 1;
-      if (key == keys::Enter) break;
-    }
-    const int j = row - 5;
+  };
+  run_menu(ed.kit, 6, k, draw, [&](int j) {
     mark(j) = 1;
     items[static_cast<std::size_t>(j - 1)].run();
-    kept = j == k ? 6 : row + 1;
-  }
+  });
 }
 
 }  // namespace pave::layeredit

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "editkit/free_format.hpp"
+#include "editkit/menus.hpp"
 #include "editkit/showfile.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
@@ -33,7 +34,9 @@ void draw_option_menu(Torvedit& t) {
   s.show_cursor(false);
   s.print_at(2, 15, set_number(t, "DATA SET NUMBER ") + "  OTHER OPTIONAL INFORMATION MENU");
   s.print_at(4, 1, rule());
-  menu_items(t, 5, kOptionTexts, kOptionItems, [&](int item) { return t.OPTVISIT(t.kit.DSNUM, item) == 1; });
+  menu_items(
+      t.kit, 5, kOptionItems, [](int item) { return kOptionTexts[item - 1]; },
+      [&](int item) { return t.OPTVISIT(t.kit.DSNUM, item) == 1; });
   s.print_at(13, 1, rule());
   s.print_at(23, 1, help_h2());
   s.print_at(24, 1, "Press ENTER to select an item");
@@ -98,16 +101,12 @@ void additional_thicknesses(Torvedit& t, int layer) {
 }  // namespace
 
 void OPTMENU(Torvedit& t) {
-  int row = 5;
-  for (;;) {
-    draw_option_menu(t);
-    if (row > 12) row = 5;
-    if (menu_choice(t, row, 5, 12) == keys::Esc) return;
-    const int item = row - 4;
-    t.OPTVISIT(t.kit.DSNUM, item) = 1;
-    kOptionScreens[item - 1](t);
-    row = item == kOptionItems ? 5 : row + 1;
-  }
+  run_menu(
+      t.kit, 5, kOptionItems, [&t] { draw_option_menu(t); },
+      [&t](int item) {
+        t.OPTVISIT(t.kit.DSNUM, item) = 1;
+        kOptionScreens[item - 1](t);
+      });
 }
 
 void ADDTHK1(Torvedit& t) { additional_thicknesses(t, 1); }

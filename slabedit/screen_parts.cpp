@@ -22,29 +22,6 @@ std::string set_number(Torvedit& t, std::string_view lead) {
   return std::string(lead) + free_format(static_cast<Real>(t.kit.DSNUM));
 }
 
-void menu_items(Torvedit& t, int first, const char* const* texts, int count, const std::function<bool(int item)>& chosen) {
-  for (int item = 1; item <= count; ++item) {
-    t.screen.print_at(first + item - 1, 13, string_of(2, 205) + chr(16) + texts[item - 1]);
-    if (chosen(item)) t.screen.print_at(first + item - 1, 11, "*");
-  }
-}
-
-Key menu_choice(Torvedit& t, int& row, int first, int last) {
-  for (;;) {
-    t.screen.locate(row, 17);
-    t.screen.show_cursor(true);
-    t.screen.cursor_shape(0, 7);
-    const Key key = t.keyboard.read_key();
-    if (key == keys::Up) {
-      row = row == first ? last : row - 1;
-    } else if (key == keys::Down) {
-      row = row == last ? first : row + 1;
-    } else if (key == keys::Enter || key == keys::Esc) {
-      return key;
-    }
-  }
-}
-
 namespace {
 
 void copy_in(Torvedit& t, int ncol, int n, const Cell& cell) {

@@ -1,6 +1,6 @@
 #pragma once
 // What the editor's screens have in common: the texts of titles, rules and
-// help lines, the menus, and the common pattern of a table screen (copy into
+// help lines, and the common pattern of a table screen (copy into
 // the work table, TABEDIT, copy back). The warning page is the kit's
 // (editkit/warnbox.hpp).
 #include <functional>
@@ -29,15 +29,6 @@ inline constexpr const char* kHelpPI = "PgUp previous page, PgDn next page, I in
 // `lead` and the number of data set DSNUM in the free numeric format, for a
 // screen title: title(t, "DATA SET NUMBER ") + " -  General Information".
 std::string set_number(Torvedit& t, std::string_view lead);
-
-// The items of a menu from row `first`: at column 13 the marker (characters
-// 205, 205 and 16) and the text, and "*" at column 11 before every item
-// already chosen.
-void menu_items(Torvedit& t, int first, const char* const* texts, int count, const std::function<bool(int item)>& chosen);
-// The cursor of a menu on rows first to last at column 17, moved by Up and
-// Down (from the first row to the last and back); returns Enter or Esc,
-// with `row` where the cursor stands.
-Key menu_choice(Torvedit& t, int& row, int first, int last);
 
 // A cell of the data set that line `line`, column `column` of the work
 // table stands for.
