@@ -110,6 +110,59 @@ TEST(NonlinearInput, EchoGeostaticStressesAndStressPoints) {
   EXPECT_FLOAT_EQ(s.SNL(2, 2, 2), 0.0f);
 }
 
+// Nine granular rows in layers 2 to 10 (unit thicknesses, rows at mid-layer,
+// unit weight .1) over five periods: every list of the echo goes on to the
+// further lines of its own pattern. GEOS = .1 (L - 1) + .05; R = .5 Z + 1.
+TEST(NonlinearInput, LongListsGoOnOnTheirFurtherLines) {
+  Problem p;
+  p.MATL = 2, p.NPY = 5;
+  p.TH.assign(10, 1.0);
+  p.PR.assign(11, 0.3);
+  p.E.assign(5, std::vector<double>(11, 1e4));
+  Nonlinear n;
+  for (int l = 2; l <= 10; ++l) {
+    NonlinearLayer row{l, 0, l - 0.5, 0.5, 0, 0, 0.6, {}, {}, {}};
+    row.EMIN.assign(5, 0), row.EMAX.assign(5, 0), row.K1.assign(5, 3000);
+    n.layers.push_back(row);
+  }
+  n.RCNOL = 1, n.SLD = 0.5;
+  n.RELAX.assign(5, 0.5);
+  n.GAM.assign(11, 0.1);
+  MaterialRun r;
+  r.read_general(one_problem(p, &n, nullptr, nullptr));
+  r.read_materials_and_damage();
+  const std::string b = blanks(10), b5 = blanks(5), half = blanks(4) + ".50000", tenth = blanks(6) + ".10000";
+  auto repeat = [](const std::string& x, int k) {
+    std::string out;
+    for (int i = 0; i < k; ++i) out += x;
+    return out;
+  };
+  const Lines& l = r.io.lines;
+  EXPECT_TRUE(has_lines(l, {b + "LAYER NUMBER (LAYNO) AND SOIL TYPE (NCLAY) OF NONLINEAR LAYERS ARE:" + "    2    0" +
+                                b5 + "    3    0" + b5 + "    4    0",
+                            blanks(17) + "    5    0" + b5 + "    6    0" + b5 + "    7    0" + b5 + "    8    0" + b5 +
+                                "    9    0" + b5 + "   10    0"}))
+      << shown(l);
+  EXPECT_TRUE(has_lines(l, {b + "Z COORDINATES (ZCNOL) FOR COMPUTING ELASTIC MODULUS ----------- =" +
+                                "   1.50000   2.50000   3.50000   4.50000   5.50000",
+                            blanks(15) + "   6.50000   7.50000   8.50000   9.50000"}))
+      << shown(l);
+  EXPECT_TRUE(has_lines(l, {b + "RELAXATION FACTORS (RELAX) FOR NONLINEAR ANALYSIS OF EACH PERIOD ARE:" + repeat(half, 4),
+                            b + half}))
+      << shown(l);
+  EXPECT_TRUE(has_lines(l, {b + "UNIT WEIGHT OF LAYERS (GAM) ARE :" + repeat(tenth, 7), blanks(19) + repeat(tenth, 4)}))
+      << shown(l);
+  EXPECT_TRUE(has_lines(l, {b + "LAYER NUMBER AND GEOSTATIC STRESS (GEOS) ARE:" + "    2    .15000    3    .25000" +
+                                "    4    .35000    5    .45000    6    .55000",
+                            b + "    7    .65000    8    .75000    9    .85000   10    .95000"}))
+      << shown(l);
+  EXPECT_TRUE(has_lines(l, {b + "FOR LOAD GROUP  1 LAYER NUMBER AND R COORDINATE FOR COMPUTING ELASTIC MODULUS ARE:",
+                            b + "  2     1.75000  3     2.25000  4     2.75000  5     3.25000  6     3.75000" +
+                                "  7     4.25000  8     4.75000  9     5.25000",
+                            b + " 10     5.75000"}))
+      << shown(l);
+}
+
 // The state of ThreeLayers after its input, with moduli 5000 and 9000 and
 // the stresses of a solution at the two stress points.
 class ModulusUpdate : public ::testing::Test {
