@@ -41,6 +41,17 @@ void read_layers_and_times(LayerRun& s, FieldReader& in, Console& console, Recor
                  R"(/ " THE LAYER NUMBER (LNV) OF VISCOELASTIC LAYER" I3 " IS" I5 /)"
                  R"( " WHICH IS OUTSIDE THE LIMITS OF 1 AND" I3 ", SO COMPUTATION STOPS.")",
                  k, s.LNV(k), s.NL);
+  // A layer cannot take its modulus both from the modulus update and from its
+  // compliance: the creep times would overwrite every updated modulus the
+  // listing shows, and the iteration could not converge.
+  if (s.MATL >= 4)
+    for (int k = 1; k <= s.NVL; ++k)
+      for (int i = 1; i <= s.NOLAY; ++i)
+        if (s.LNV(k) == s.LAYNO(i))
+          data_error(console, io,
+                     R"(/ " THE LAYER NUMBER (LNV) OF VISCOELASTIC LAYER" I3 " IS" I5 /)"
+                     R"( " WHICH IS ALSO A NONLINEAR LAYER (LAYNO), SO COMPUTATION STOPS.")",
+                     k, s.LNV(k));
 
   in.read("16I5", {s.NTYME});
   if (s.NTYME < 1 || s.NTYME > kMaxCreepTimes)

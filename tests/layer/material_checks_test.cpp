@@ -123,6 +123,11 @@ std::vector<StopCase> stop_cases() {
       {"LNV 3",
        [](Data& x) { x.p.MATL = 3, x.v.layers[0].LNV = 3; },
        {" THE LAYER NUMBER (LNV) OF VISCOELASTIC LAYER  1 IS    3", kOutside + "1 AND  2, SO COMPUTATION STOPS."}},
+      // Under MATL 4 a layer takes its modulus from the update or from its compliance, not both.
+      {"LNV of a nonlinear layer",
+       [](Data& x) { x.p.MATL = 4, x.v.layers[0].LNV = 2; },
+       {" THE LAYER NUMBER (LNV) OF VISCOELASTIC LAYER  1 IS    2",
+        " WHICH IS ALSO A NONLINEAR LAYER (LAYNO), SO COMPUTATION STOPS."}},
       {"NTYME 16",
        [](Data& x) { x.p.MATL = 3, x.v.NTYME = 16; },
        {" THE NUMBER OF CREEP TIMES (NTYME) IS   16", kOutside + "1 AND 15, SO COMPUTATION STOPS."}},
