@@ -1,7 +1,6 @@
 #include "editkit/save_load.hpp"
 
 #include "editkit/data_file_items.hpp"
-#include "editkit/shell.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
@@ -35,22 +34,24 @@ void heading(EditKit& kit, const std::string& what) {
 
 }  // namespace
 
-bool save_data_file(EditKit& kit, Clock& clock, const std::function<std::string()>& file_text) {
+bool save_data_file(Editor& ed, const std::function<std::string()>& file_text) {
+  EditKit& kit = ed.kit;
   if (!ask_file_name(kit, "Save file: (Enter new filename or use [ " + kit.CURFILE + " ] by press ENTER):", 68))
     return false;
   const std::string text = file_text();
   heading(kit, "SAVING : ");
   editkit::write_data_file(kit.CURFILE, text);
-  PLSWAIT(kit, clock);
+  PLSWAIT(ed);
   return true;
 }
 
-bool load_data_file(EditKit& kit, Clock& clock, const std::function<void(const std::string& text)>& read) {
+bool load_data_file(Editor& ed, const std::function<void(const std::string& text)>& read) {
+  EditKit& kit = ed.kit;
   if (!ask_file_name(kit, kit.settings.load_prompt, 38)) return false;
   const std::string text = editkit::read_data_file(kit.CURFILE);
   heading(kit, "LOADING : ");
   read(text);
-  PLSWAIT(kit, clock);
+  PLSWAIT(ed);
   return true;
 }
 

@@ -7,19 +7,17 @@
 #include <functional>
 #include <string>
 
-#include "editkit/kit.hpp"
+#include "editkit/shell.hpp"
 
 namespace pave {
-
-class Clock;
 
 // Save: `file_text` lays out the whole data file before the file is
 // created, so that a data set that cannot be written leaves an existing file
 // of that name as it was. False when the prompt was cancelled.
-bool save_data_file(EditKit& kit, Clock& clock, const std::function<std::string()>& file_text);
+bool save_data_file(Editor& ed, const std::function<std::string()>& file_text);
 
 // Load: the whole file named CURFILE is read and handed to `read`, which puts
 // it into the data sets. False when the prompt was cancelled.
-bool load_data_file(EditKit& kit, Clock& clock, const std::function<void(const std::string& text)>& read);
+bool load_data_file(Editor& ed, const std::function<void(const std::string& text)>& read);
 
 }  // namespace pave

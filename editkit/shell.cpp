@@ -72,10 +72,10 @@ const char* const kMainMenuItems[] = {
     "  Exit the Program                                   ",
 };
 
-void draw_main_menu(EditKit& kit, ShellState& state) {
-  Screen& s = kit.screen;
-  SHOWFILE(kit);
-  const std::string title = std::string(" ") + kit.settings.program + "  -  MAIN MENU ";
+void draw_main_menu(Editor& ed) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
+  const std::string title = std::string(" ") + ed.kit.settings.program + "  -  MAIN MENU ";
   s.print_at(4, 23, chr(201) + string_of(30, 205) + chr(187));
   s.print_at(5, 23, chr(186) + "  " + chr(4) + title + chr(4) + "  " + chr(186));
   s.print_at(6, 23, chr(200) + string_of(30, 205) + chr(188));
@@ -83,19 +83,19 @@ void draw_main_menu(EditKit& kit, ShellState& state) {
   for (int i = 0; i < 5; ++i) s.print_at(9 + i, 1, kMainMenuItems[i]);
   s.print_at(15, 1, string_of(80, 196));
   s.print_at(18, 1, "Arrow keys (" + chr(25) + chr(24) + ") move cursor, ENTER selects an item");
-  state.ROW = 9;
+  ed.ROW = 9;
 }
 
 // The exit question; true when the answer is y.
-bool exit_confirmed(EditKit& kit, const ShellState& state) {
-  Screen& s = kit.screen;
-  if (state.SAVED == 0) {
+bool exit_confirmed(Editor& ed) {
+  Screen& s = ed.screen;
+  if (ed.SAVED == 0) {
     s.colour(23);
     s.print_at(20, 1, "You have not saved your data file yet");
     s.colour(7);
   }
   s.print_at(22, 1, "Do you wish to exit (Y/N) ? ");
-  const std::string answer = input_line(s, kit.keyboard);
+  const std::string answer = input_line(s, ed.keyboard);
   if (answer == "y" || answer == "Y") return true;
   s.print_at(22, 1, std::string(80, ' '));
   s.print_at(20, 1, std::string(80, ' '));
@@ -103,43 +103,43 @@ bool exit_confirmed(EditKit& kit, const ShellState& state) {
 }
 
 // Enter on Load, Edit, Save or Create; the menu is drawn again afterwards.
-void choose(EditKit& kit, ShellState& state, const ShellCalls& calls) {
-  switch (state.ROW) {
+void choose(Editor& ed, const ShellCalls& calls) {
+  switch (ed.ROW) {
     case 9:  // Load
-      if (state.LOADED == 0) {
-        if (calls.load()) state.LOADED = 1;
+      if (ed.LOADED == 0) {
+        if (calls.load()) ed.LOADED = 1;
       } else {
-        enter_message(kit, 10, 10, "You must quit the program before loading another data file.");
+        enter_message(ed.kit, 10, 10, "You must quit the program before loading another data file.");
       }
       break;
     case 10:  // Edit
-      if (state.LOADED == 0) {
-        enter_message(kit, 10, 20, "No file has been loaded or created yet.");
+      if (ed.LOADED == 0) {
+        enter_message(ed.kit, 10, 20, "No file has been loaded or created yet.");
       } else {
         calls.data_sets();
-        state.SAVED = 0;
+        ed.SAVED = 0;
       }
       break;
     case 11:  // Save
-      if (calls.save()) state.SAVED = 1;
+      if (calls.save()) ed.SAVED = 1;
       break;
     case 12:  // Create
-      if (state.LOADED == 0) {
-        state.LOADED = 1;
-        state.SAVED = 0;
-        SHOWFILE(kit);
+      if (ed.LOADED == 0) {
+        ed.LOADED = 1;
+        ed.SAVED = 0;
+        SHOWFILE(ed.kit);
         calls.data_sets();
       } else {
-        SHOWFILE(kit);
-        kit.screen.show_cursor(false);
-        kit.screen.print_at(10, 10, "You must quit the program before inputting another data file.");
-        kit.screen.print_at(24, 33, "press ESCAPE ");
-        wait_for(kit, keys::Esc);
-        block_cursor(kit.screen);
+        SHOWFILE(ed.kit);
+        ed.screen.show_cursor(false);
+        ed.screen.print_at(10, 10, "You must quit the program before inputting another data file.");
+        ed.screen.print_at(24, 33, "press ESCAPE ");
+        wait_for(ed.kit, keys::Esc);
+        block_cursor(ed.screen);
       }
       break;
   }
-  draw_main_menu(kit, state);
+  draw_main_menu(ed);
 }
 
 }  // namespace
@@ -151,24 +151,27 @@ std::string ERRMSG(const EditorSettings& settings, int code) {
   return "";
 }
 
-void MAINMENU(EditKit& kit, ShellState& state, const ShellCalls& calls) {
-  kit.CURFILE = "Untitled";
-  state.SAVED = 1;
-  draw_main_menu(kit, state);
+Editor::Editor(const EditorSettings& settings, Screen& s, Keyboard& k, Clock& c)
+    : screen(s), keyboard(k), clock(c), kit(settings, s, k) {}
+
+void MAINMENU(Editor& ed, const ShellCalls& calls) {
+  ed.kit.CURFILE = "Untitled";
+  ed.SAVED = 1;
+  draw_main_menu(ed);
   for (;;) {
-    kit.screen.locate(state.ROW, 1);
-    block_cursor(kit.screen);
-    const Key key = kit.keyboard.read_key();
+    ed.screen.locate(ed.ROW, 1);
+    block_cursor(ed.screen);
+    const Key key = ed.keyboard.read_key();
     if (key == keys::Up) {
-      state.ROW = state.ROW == 9 ? 13 : state.ROW - 1;
+      ed.ROW = ed.ROW == 9 ? 13 : ed.ROW - 1;
     } else if (key == keys::Down) {
-      state.ROW = state.ROW == 13 ? 9 : state.ROW + 1;
+      ed.ROW = ed.ROW == 13 ? 9 : ed.ROW + 1;
     } else if (key == keys::Enter) {
-      if (state.ROW != 13) {
-        choose(kit, state, calls);
-      } else if (exit_confirmed(kit, state)) {
-        state.EXITFLAG = 1;
-        kit.screen.clear();
+      if (ed.ROW != 13) {
+        choose(ed, calls);
+      } else if (exit_confirmed(ed)) {
+        ed.EXITFLAG = 1;
+        ed.screen.clear();
         return;
       }
     }
@@ -198,31 +201,31 @@ void ERRTRAP(EditKit& kit, int code) {
   block_cursor(s);
 }
 
-void run_shell(EditKit& kit, ShellState& state, const ShellCalls& calls) {
+void run_shell(Editor& ed, const ShellCalls& calls) {
   bool started = false;
   for (;;) {
     int code = 0;
     try {
       if (!started) {
         started = true;
-        CREDITS(kit);
+        CREDITS(ed.kit);
       }
-      MAINMENU(kit, state, calls);
+      MAINMENU(ed, calls);
       return;
     } catch (const std::exception&) {
       code = editkit::error_code(std::current_exception());
     }
-    ERRTRAP(kit, code);
+    ERRTRAP(ed.kit, code);
   }
 }
 
-void PLSWAIT(EditKit& kit, Clock& clock) {
-  Screen& s = kit.screen;
-  SHOWFILE(kit);
+void PLSWAIT(Editor& ed) {
+  Screen& s = ed.screen;
+  SHOWFILE(ed.kit);
   s.show_cursor(false);
   s.print_at(12, 35, "Please Wait");
   s.present();
-  wait_seconds(clock, 1.0);
+  wait_seconds(ed.clock, 1.0);
   block_cursor(s);
 }
 

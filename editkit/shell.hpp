@@ -1,9 +1,10 @@
 #pragma once
-// The main program that both data editors are built on: the MAIN MENU with
-// its guards, refusals and exit question, the error box that every run-time
-// failure ends in, and the one-second "Please Wait" that ends Save and Load.
-// The editor's name, its error texts and its error-box label come from the
-// kit's settings; its Load, Save and data-set list are handed in.
+// The main program that both data editors are built on: the context that
+// every module of an editor shares, the MAIN MENU with its guards, refusals
+// and exit question, the error box that every run-time failure ends in, and
+// the one-second "Please Wait" that ends Save and Load. The editor's name,
+// its error texts and its error-box label come from the kit's settings; its
+// Load, Save and data-set list are handed in.
 #include <functional>
 #include <string>
 
@@ -11,10 +12,17 @@
 
 namespace pave {
 
-class Clock;
+// What the modules of an editor share besides its data sets: the screen,
+// keyboard and clock, the screen kit built with the editor's settings, and
+// the state of the main menu. Each editor's context derives from it.
+struct Editor {
+  Editor(const EditorSettings& settings, Screen& screen, Keyboard& keyboard, Clock& clock);
 
-// The state of the main menu.
-struct ShellState {
+  Screen& screen;
+  Keyboard& keyboard;
+  Clock& clock;
+  EditKit kit;  // EDITBUF, the layout flags, CURFILE, DSNUM, SELLINE, XFLAG, ...
+
   int LOADED = 0;    // a file was loaded or created in this run
   int SAVED = 0;     // nothing needs saving
   int EXITFLAG = 0;  // Exit was confirmed
@@ -34,7 +42,7 @@ std::string ERRMSG(const EditorSettings& settings, int code);
 
 // The main-menu loop, entered afresh (CURFILE "Untitled", SAVED 1); returns
 // after a confirmed Exit, with the screen cleared.
-void MAINMENU(EditKit& kit, ShellState& state, const ShellCalls& calls);
+void MAINMENU(Editor& ed, const ShellCalls& calls);
 
 // The error box of failure code `code`, which waits for Enter. The layout
 // flags and result variables that the screen left by the failure had set are
@@ -43,10 +51,10 @@ void ERRTRAP(EditKit& kit, int code);
 
 // The whole run after start-up: the credits, then the main menu, entered
 // afresh after the error box of every failure; returns after a confirmed Exit.
-void run_shell(EditKit& kit, ShellState& state, const ShellCalls& calls);
+void run_shell(Editor& ed, const ShellCalls& calls);
 
-// "Please Wait" at (12, 35) for one second on `clock`, the cursor hidden;
-// afterwards the cursor is a visible block.
-void PLSWAIT(EditKit& kit, Clock& clock);
+// "Please Wait" at (12, 35) for one second on the editor's clock, the
+// cursor hidden; afterwards the cursor is a visible block.
+void PLSWAIT(Editor& ed);
 
 }  // namespace pave

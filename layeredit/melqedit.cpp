@@ -7,8 +7,7 @@
 namespace pave::layeredit {
 
 MelqEdit::MelqEdit(Screen& scr, Keyboard& keys, Clock& clk, Clock* pace)
-    : kit(kMelqeditSettings, scr, keys), screen(scr), keyboard(keys), clock(clk),
-      sets(std::make_unique<LayerDataSets>()) {
+    : Editor(kMelqeditSettings, scr, keys, clk), sets(std::make_unique<LayerDataSets>()) {
   kit.clock = pace;
   set_defaults(*sets);
   // The row labels of the lists and tables that show a value of the data set.
@@ -30,7 +29,7 @@ void MelqEdit::run() {
       .save = [this] { return SAVEDATA(*this); },
       .data_sets = [this] { DATASETS(*this); },
   };
-  run_shell(kit, *this, calls);
+  run_shell(*this, calls);
 }
 
 void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace) {
@@ -39,12 +38,11 @@ void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace)
 }
 
 bool SAVEDATA(MelqEdit& ed) {
-  return save_data_file(ed.kit, ed.clock, [&ed] { return layer_file_text(*ed.sets); });
+  return save_data_file(ed, [&ed] { return layer_file_text(*ed.sets); });
 }
 
 bool LOADDATA(MelqEdit& ed) {
-  return load_data_file(ed.kit, ed.clock,
-                        [&ed](const std::string& text) { read_layer_file(*ed.sets, ed.kit.CURFILE, text); });
+  return load_data_file(ed, [&ed](const std::string& text) { read_layer_file(*ed.sets, ed.kit.CURFILE, text); });
 }
 
 void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, int column) {

@@ -10,31 +10,22 @@
 #include <string>
 #include <vector>
 
-#include "editkit/kit.hpp"
 #include "editkit/shell.hpp"
 #include "editkit/warnbox.hpp"
 #include "layeredit/data_sets.hpp"
 #include "platform/io/table.hpp"
 
-namespace pave {
-class Screen;
-class Keyboard;
-class Clock;
-}  // namespace pave
-
 namespace pave::layeredit {
 
-struct MelqEdit : ShellState {
+// The screen, keyboard, clock, kit and main-menu state are the shell's
+// (Editor).
+struct MelqEdit : Editor {
   // `pace` slows the slides of the credits screen on a real terminal.
   MelqEdit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
 
   // Start-up, credits, main menu; returns after a confirmed Exit.
   void run();
 
-  EditKit kit;  // EDITBUF, layout flags, SELLINE, XFLAG..., CURFILE, DSNUM
-  Screen& screen;
-  Keyboard& keyboard;
-  Clock& clock;
   std::unique_ptr<LayerDataSets> sets;
 
   // Visited marks per data set: the control menu's 11 items and the items

@@ -6,12 +6,11 @@
 namespace pave::slabedit {
 
 bool SAVESLAB(Torvedit& t) {
-  return save_data_file(t.kit, t.clock, [&t] { return write_slab_file(*t.data); });
+  return save_data_file(t, [&t] { return write_slab_file(*t.data); });
 }
 
 bool LOADSLAB(Torvedit& t) {
-  return load_data_file(t.kit, t.clock,
-                        [&t](const std::string& text) { read_slab_file(t.kit.CURFILE, text, *t.data); });
+  return load_data_file(t, [&t](const std::string& text) { read_slab_file(t.kit.CURFILE, text, *t.data); });
 }
 
 }  // namespace pave::slabedit

@@ -7,9 +7,7 @@
 namespace pave::slabedit {
 
 Torvedit::Torvedit(Screen& s, Keyboard& k, Clock& c)
-    : screen(s), keyboard(k), clock(c), kit(kTorveditSettings, s, k), data(std::make_unique<SlabDataSets>()) {}
-
-void PLSWAIT(Torvedit& t) { pave::PLSWAIT(t.kit, t.clock); }
+    : Editor(kTorveditSettings, s, k, c), data(std::make_unique<SlabDataSets>()) {}
 
 void run_torvedit(Torvedit& t) {
   const ShellCalls calls{
@@ -17,7 +15,7 @@ void run_torvedit(Torvedit& t) {
       .save = [&t] { return SAVESLAB(t); },
       .data_sets = [&t] { DATASETS(t); },
   };
-  run_shell(t.kit, t, calls);
+  run_shell(t, calls);
 }
 
 void run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock) {

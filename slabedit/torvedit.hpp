@@ -6,29 +6,20 @@
 // error box and "Please Wait" are the kit's shell (editkit/shell.hpp).
 #include <memory>
 
-#include "editkit/kit.hpp"
 #include "editkit/shell.hpp"
 #include "platform/io/table.hpp"
 #include "tables.hpp"
-
-namespace pave {
-class Screen;
-class Keyboard;
-class Clock;
-}  // namespace pave
 
 namespace pave::slabedit {
 
 inline constexpr int kMenuItems = 15;     // CONTROL MENU
 inline constexpr int kOptionItems = 8;    // OTHER OPTIONAL INFORMATION MENU
 
-struct Torvedit : ShellState {
+// The screen, keyboard, clock, kit and main-menu state are the shell's
+// (Editor).
+struct Torvedit : Editor {
   Torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
 
-  Screen& screen;
-  Keyboard& keyboard;
-  Clock& clock;
-  EditKit kit;  // EDITBUF, the layout flags, CURFILE, DSNUM, SELLINE, XFLAG, ...
   std::unique_ptr<SlabDataSets> data;
 
   Table2<int, MAXSETS, kMenuItems> VISITED;     // CONTROL MENU items chosen, per slot
@@ -44,8 +35,5 @@ struct Torvedit : ShellState {
 void run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
 // The same on a context made by the caller.
 void run_torvedit(Torvedit& t);
-
-// The one-second "Please Wait" on the editor's clock.
-void PLSWAIT(Torvedit& t);
 
 }  // namespace pave::slabedit

@@ -56,20 +56,21 @@ TEST(FileNamePrompt, EachEditorReadsTheAnswerItsWay) {
   bool read = false;
   const auto reader = [&](const std::string&) { read = true; };
 
-  Session layer(kMelqeditSettings);
-  layer.type(" * {Enter}");
-  EXPECT_FALSE(load_data_file(layer.kit, clock, reader));
+  Session s, t;
+  Editor layer(kMelqeditSettings, s.screen, s.keys, clock);
+  s.type(" * {Enter}");
+  EXPECT_FALSE(load_data_file(layer, reader));
   EXPECT_EQ(layer.kit.CURFILE, "Untitled");
-  EXPECT_EQ(layer.row(22), "Load file: (Enter existing filename): *");
-  layer.type("  no such file.dat  {Enter}");
-  EXPECT_THROW(load_data_file(layer.kit, clock, reader), editkit::RunTimeError);
+  EXPECT_EQ(s.row(22), "Load file: (Enter existing filename): *");
+  s.type("  no such file.dat  {Enter}");
+  EXPECT_THROW(load_data_file(layer, reader), editkit::RunTimeError);
   EXPECT_EQ(layer.kit.CURFILE, "no such file.dat");
 
-  Session slab(kTorveditSettings);
-  slab.type(" * {Enter}");
-  EXPECT_THROW(load_data_file(slab.kit, clock, reader), editkit::RunTimeError) << "a file named \" * \"";
+  Editor slab(kTorveditSettings, t.screen, t.keys, clock);
+  t.type(" * {Enter}");
+  EXPECT_THROW(load_data_file(slab, reader), editkit::RunTimeError) << "a file named \" * \"";
   EXPECT_EQ(slab.kit.CURFILE, " * ");
-  EXPECT_EQ(slab.row(22), "Load file: (Enter existing filename:) *");
+  EXPECT_EQ(t.row(22), "Load file: (Enter existing filename:) *");
   EXPECT_FALSE(read);
 }
 
