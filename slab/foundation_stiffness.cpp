@@ -3,8 +3,6 @@
 #include <cmath>
 #include <vector>
 
-#include "slab/end_line.hpp"
-
 namespace pave::slab {
 
 namespace {
@@ -91,10 +89,10 @@ void spread_shared_points(const SlabRun& s, PackedMatrix& k) {
 
 Real checked_pivot(Real d, int node, RecordSink& console, RecordSink& io) {
   if (std::isfinite(d) && d > 0.0F) return d;
-  stop_with_end_line(console, console, io,
-                     R"~(/ " THE PIVOT OF NODE" I4 " IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS" E12.4)~"
-                     R"~(/ " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.")~",
-                     node, d);
+  data_error(console, io,
+             R"~(/ " THE PIVOT OF NODE" I4 " IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS" E12.4)~"
+             R"~(/ " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.")~",
+             node, d);
 }
 
 }  // namespace

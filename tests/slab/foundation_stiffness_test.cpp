@@ -175,9 +175,8 @@ TEST(FoundationStiffness, InversionByHandAndItsPivotStop) {
       "", " THE PIVOT OF NODE   2 IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS  -.3000E+01",
       " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS."};
   EXPECT_EQ(std::vector<std::string>(io.lines.begin(), io.lines.end()), message);
-  ASSERT_GE(console.lines.size(), 3U);
-  EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.begin() + 3), message);
-  EXPECT_EQ(console.lines.back(), " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT");
+  // A check outside the main program stops right after its message: no end line.
+  EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.end()), message);
 }
 
 }  // namespace
