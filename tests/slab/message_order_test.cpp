@@ -1,0 +1,121 @@
+// Which sink a data-error message goes to first. Each check writes the same
+// message to the console and to the listing in the order its routine gives:
+// the reader's checks of NX, NY, NSX, NSY and NUDL the console first, its
+// damage checks (NPRINT, the PCA criteria) the listing first, the iteration
+// check of mode 0 the listing first. Both sinks here write into one log, so
+// the order shows; a check must then stop with its message last in both.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/io/field_reader.hpp"
+#include "platform/io/stops.hpp"
+#include "slab/equation_vector.hpp"
+#include "slab/pass_end.hpp"
+#include "slab/read.hpp"
+#include "slab_data.hpp"
+
+namespace pave::slab::reading_test {
+namespace {
+
+// One log of the lines of both sinks, each line tagged 'c' (console) or 'l'
+// (listing).
+struct Log {
+  std::string order;
+  std::vector<std::string> console, listing;
+};
+
+class TaggedSink : public RecordSink {
+ public:
+  TaggedSink(Log& log, char tag) : log_(log), tag_(tag) {}
+  void put(std::string_view line) override {
+    log_.order.push_back(tag_);
+    (tag_ == 'c' ? log_.console : log_.listing).emplace_back(line);
+  }
+
+ private:
+  Log& log_;
+  char tag_;
+};
+
+// The message is all the console got; it must close the log twice over, the
+// first sink's copy before the second's.
+void expect_message_order(const Log& log, char first, const std::string& what) {
+  const std::size_t k = log.console.size();
+  ASSERT_GT(k, 0U) << what;
+  ASSERT_GE(log.listing.size(), k) << what;
+  EXPECT_EQ(std::vector<std::string>(log.listing.end() - static_cast<std::ptrdiff_t>(k), log.listing.end()),
+            log.console)
+      << what;
+  const char second = first == 'c' ? 'l' : 'c';
+  EXPECT_EQ(log.order.substr(log.order.size() - 2 * k), std::string(k, first) + std::string(k, second)) << what;
+}
+
+struct Case {
+  const char* name;
+  std::function<void(Problem&)> change;
+  char first;  // 'c' console first, 'l' listing first
+};
+
+TEST(MessageOrder, ReaderChecksWriteTheirSinksInTheOrderTheyGive) {
+  const std::vector<Case> cases = {
+      {"NX above 15", [](Problem& p) { p.slabs = {square_grid(16, 3)}; }, 'c'},
+      {"NY above 15", [](Problem& p) { p.slabs = {square_grid(3, 16)}; }, 'c'},
+      {"NSX above 50", [](Problem& p) { p.nsx = 51; }, 'c'},
+      {"NSY above 50", [](Problem& p) { p.nsy = 51; }, 'c'},
+      {"damage without three printout nodes", [](Problem& p) { p.ndama = 2; }, 'l'},
+      {"PCA criteria with two layers",
+       [](Problem& p) {
+         p.ndama = 1;
+         p.nprint = 3;
+         p.nlayer = 2;
+         p.layers = {{8, 0.15, 4e6}, {4, 0.2, 1e6}};
+       },
+       'l'},
+      {"NUDL above 20",
+       [](Problem& p) {
+         p.nudl = {21};
+         p.areas = {std::vector<LoadedArea>(21)};
+       },
+       'c'},
+  };
+  for (const Case& c : cases) {
+    Problem p;
+    c.change(p);
+    FieldReader in("t.dat", data_file({p}));
+    auto s = std::make_unique<SlabRun>();
+    in.read("16I5", {s->NPROB});
+    in.read("A80", {s->TITLE});
+    in.read("16I5", {s->NFOUND, s->NDAMA, s->NPY, s->NLG});
+    Log log;
+    TaggedSink console(log, 'c'), io(log, 'l');
+    EXPECT_THROW(INDATA(*s, in, console, io), DataErrorStop) << c.name;
+    expect_message_order(log, c.first, c.name);
+  }
+}
+
+TEST(MessageOrder, IterationThatDoesNotConvergeWritesTheListingFirst) {
+  auto s = std::make_unique<SlabRun>();
+  s->NNODE = 1;
+  s->NRENUM(1) = 1;
+  s->MSOL = 0;
+  s->NNCK = 1;
+  s->IPY = s->LG = 1;
+  s->IC = 11;
+  s->DF = 0.05F;     // becomes DFPREV
+  s->FNNCK = 0.05F;  // DF = 0.1 - 0.05: |DF| = |DFPREV|
+  EquationVector F;
+  F(1) = 0.1F;
+  Log log;
+  TaggedSink console(log, 'c'), io(log, 'l');
+  EXPECT_THROW(CONVCK(*s, F, console, io), DataErrorStop);
+  expect_message_order(log, 'l', "iteration check");
+  EXPECT_EQ(log.console.back(),
+            " DF=   .05000000 ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.");
+}
+
+}  // namespace
+}  // namespace pave::slab::reading_test
