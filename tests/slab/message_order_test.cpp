@@ -1,9 +1,11 @@
-// Which sink a data-error message goes to first. Each check writes the same
-// message to the console and to the listing in the order its routine gives:
-// the reader's checks of NX, NY, NSX, NSY and NUDL the console first, its
-// damage checks (NPRINT, the PCA criteria) the listing first, the iteration
-// check of mode 0 the listing first. Both sinks here write into one log, so
-// the order shows; a check must then stop with its message last in both.
+// Which sink a line that goes to both is written to first. Each check writes
+// the same message to the console and to the listing in the order its
+// routine gives: the reader's checks of NX, NY, NSX, NSY and NUDL the console
+// first, its damage checks (NPRINT, the PCA criteria) the listing first, the
+// iteration check of mode 0 the listing first; a check must then stop with
+// its message last in both. The sums of the pass end and the design life go
+// to the console first. Both sinks here write into one log, so the order
+// shows.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -13,6 +15,8 @@
 
 #include "platform/io/field_reader.hpp"
 #include "platform/io/stops.hpp"
+#include "liquid_test_support.hpp"
+#include "slab/damage.hpp"
 #include "slab/equation_vector.hpp"
 #include "slab/pass_end.hpp"
 #include "slab/read.hpp"
@@ -115,6 +119,39 @@ TEST(MessageOrder, IterationThatDoesNotConvergeWritesTheListingFirst) {
   expect_message_order(log, 'l', "iteration check");
   EXPECT_EQ(log.console.back(),
             " DF=   .05000000 ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.");
+}
+
+TEST(MessageOrder, PassEndSumsGoToTheConsoleFirst) {
+  auto s = slabliq_test::one_slab(2, 2, 10.0F);
+  s->NCYCLE = 1;
+  EquationVector F, RLOAD;
+  for (int n = 1; n <= 4; ++n) {
+    s->AREA(n) = 25.0F;
+    s->SUBMOD(n) = 100.0F;
+    RLOAD(3 * n - 2) = 250.0F;
+    F(3 * n - 2) = 0.1F;  // a reaction of 0.1 x 100 x 25 = 250 at each node
+  }
+  Log log;
+  TaggedSink console(log, 'c'), io(log, 'l');
+  CONTCK(*s, F, RLOAD, console, io);
+  EXPECT_EQ(log.console, (std::vector<std::string>{"", "     SUM OF APPLIED FORCES=         1000.0",
+                                                   "     SUM OF TOTAL REACTION=         1000.0"}));
+  EXPECT_EQ(log.order.substr(0, 4), "cccl");
+}
+
+TEST(MessageOrder, DesignLifeGoesToTheConsoleFirst) {
+  auto s = std::make_unique<SlabRun>();
+  s->NLAYER = 1;
+  s->SUMCI(1) = 0.5F;
+  Log log;
+  TaggedSink console(log, 'c'), io(log, 'l');
+  design_life(*s, console, io);
+  const std::vector<std::string> lines{
+      "", "     FOR LAYER 1, SUM OF CRACKING INDEX (SUMCI) OVER ALL PERIODS AND LOAD GROUPS =  .50000E+00",
+      "                  DESIGN LIFE (DL) IN YEARS =        2.00"};
+  EXPECT_EQ(log.console, lines);
+  EXPECT_EQ(log.listing, lines);
+  EXPECT_EQ(log.order, "ccclll");
 }
 
 }  // namespace
