@@ -9,7 +9,9 @@
 //     = 24, mode 2, one reduction a period and a substitution a group) or of
 //     NY = 7 (four of 15 x 7: NB = 27 reaches NLIM = 27, mode 0, each group
 //     iterated);
-//   Solid165: the largest single slab on an elastic solid (below).
+//   Solid165: the largest single slab on an elastic solid (below);
+//   SolidJoined/NY: the most nodes on an elastic solid, in slabs joined in a
+//     row (below).
 // Run from a Release build: build/rel/liquid_gbench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -60,7 +62,8 @@ std::string exps(const std::vector<double>& v) {
 struct Layout {
   std::vector<int> nx;  // nodes along X of each slab
   int ny = 0;           // nodes along Y of every slab
-  bool solid = false;   // on an elastic solid (one slab) instead of the liquid
+  bool solid = false;   // on an elastic solid instead of the liquid
+  bool joined = false;  // each slab joined to the next on its right by a spring joint
 };
 
 // A record that is a list: `per_line` fields a line, the tag after the last.
@@ -72,8 +75,8 @@ void list(std::string& out, const std::vector<std::string>& fields, std::size_t 
   }
 }
 
-// One problem on k = 100 pci: slabs side by side, 24 in grid spacing, not
-// joined; NLG load groups of one 10 x 10 in load each, moved along the
+// One problem on k = 100 pci (or an elastic solid): slabs side by side, 24 in
+// grid spacing, not joined or joined in a row by shear and moment springs; NLG load groups of one 10 x 10 in load each, moved along the
 // first slab; with a damage analysis (NDAMA = 2) over NPY periods, three
 // printout nodes, else every node printed.
 std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
@@ -84,8 +87,13 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
   title.resize(80, ' ');
   d += title + " (2)\r\n";
   d += ints({l.solid ? 1 : 0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
-  d += ints({nslab, 0}) + " (4)\r\n";
-  for (int nx : l.nx) d += ints({nx, l.ny, 0, 0, 0, 0}) + " (5)\r\n";
+  const int njoint = l.joined ? nslab - 1 : 0;
+  d += ints({nslab, njoint}) + " (4)\r\n";
+  for (int i = 1; i <= nslab; ++i) {
+    const int left = l.joined && i > 1 ? i - 1 : 0;
+    const int right = l.joined && i < nslab ? i : 0;
+    d += ints({l.nx[static_cast<std::size_t>(i - 1)], l.ny, left, right, 0, 0}) + " (5)\r\n";
+  }
   d += ints({1, 1, 0, 0, damage ? 3 : 0, 0, 0, curl ? 1 : 0, curl ? 1 : 0, curl ? 5 : 1, 0, 0, 0, 0, 0}) + " (6)\r\n";
   d += reals({curl ? 15.0 : 0.0, 0.0868, 0, 650, 0}) + exps({5.5e-6}) + reals({0.001, 10}) + " (7)\r\n";
   d += reals({7.0, 0, 17.61, 0}) + " (8)\r\n";
@@ -99,15 +107,18 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
   list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), ints({1})), 16, 12);
   list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), ints({0})), 16, 13);
   const double width = 24.0 * (l.nx[0] - 1);
+  const double height = 24.0 * (l.ny - 1);
+  const double y = height >= 77 ? 67 : height / 2 - 5;  // on a narrow slab, across its middle
   for (int lg = 1; lg <= nlg; ++lg) {
     const double x = 5 + (width - 20) * (lg - 1) / std::max(1, nlg - 1);
-    d += ints({1}) + reals({x, x + 10, 67, 77, 90}) + " (15)\r\n";
+    d += ints({1}) + reals({x, x + 10, y, y + 10, 90}) + " (15)\r\n";
   }
   if (damage) d += ints({1, l.ny / 2 + 1, l.ny + 1}) + " (18)\r\n";
   list(d, std::vector<std::string>(static_cast<std::size_t>(npy), reals({1.0})), 8, 22);
   if (l.solid) d += exps({1.5e4}) + reals({0.4}) + " (28)\r\n";
   else d += ints({0}) + reals({100}) + " (24)\r\n";
   if (nslab > 1) d += exps({2.9e7}) + reals({0.3}) + " (34)\r\n";
+  for (int j = 1; j <= njoint; ++j) d += exps({1.0e5, 1.0e3, 0}) + reals({0, 0, 0, 0}) + ints({0}) + " (35)\r\n";
   if (damage) {
     for (int p = 1; p <= npy; ++p) list(d, std::vector<std::string>(static_cast<std::size_t>(nlg), exps({1.0e4})), 8, 37);
   }
@@ -158,8 +169,23 @@ void Damage12x24(benchmark::State& state) {
 // to five contact cycles.
 void Solid165(benchmark::State& state) { run(state, problem(Layout{{15}, 11, true}, 1, 1, false, true)); }
 
+// The most nodes the plan takes on a solid foundation: slabs in a row, each
+// joined to the next by shear and moment springs (a joint spans NY + 1 nodes,
+// less than an element's NY + 2), so that only the element span bounds the
+// truncated band: NB = 3 ((70000 - NNODE (NNODE + 1)) div (6 NNODE) div 3)
+// >= 3 (NY + 2). NY = 2: eight slabs of 15 (the last of 10) x 2 nodes, 230
+// nodes (IPACK1 = 16870, NB = 12); NY = 6: three slabs of 11 x 6, 198 nodes
+// (IPACK1 = 30598, NB = 24), a lane-wide slab. Slab weight and curling with
+// up to five contact cycles, the foundation stiffness inverted in each.
+void SolidJoined(benchmark::State& state) {
+  const Layout layout = state.range(0) == 2 ? Layout{{15, 15, 15, 15, 15, 15, 15, 10}, 2, true, true}
+                                            : Layout{{11, 11, 11}, 6, true, true};
+  run(state, problem(layout, 1, 1, false, true));
+}
+
 BENCHMARK(Largest420)->Unit(benchmark::kMillisecond);
 BENCHMARK(Solid165)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidJoined)->ArgName("NY")->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(Damage12x24)->ArgName("NY")->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
