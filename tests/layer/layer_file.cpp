@@ -4,24 +4,6 @@
 
 namespace layer_test {
 
-std::string I5(int v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%5d", v);
-  return b;
-}
-
-std::string F10(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%10.5f", v);
-  return b;
-}
-
-std::string E10(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%10.3E", v);
-  return b;
-}
-
 LayerFile& LayerFile::nprob(int n) { return list(1, {I5(n)}, 16); }
 
 LayerFile& LayerFile::line(const std::string& text) {

@@ -7,11 +7,13 @@
 #include <utility>
 #include <vector>
 
+#include "support/data_fields.hpp"
+
 namespace layer_test {
 
-std::string I5(int v);
-std::string F10(double v);
-std::string E10(double v);
+using data_fields::E10;
+using data_fields::F10;
+using data_fields::I5;
 
 struct LoadGroup {
   int LOAD = 0;

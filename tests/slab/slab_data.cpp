@@ -5,24 +5,6 @@
 
 namespace pave::slab::reading_test {
 
-std::string I5(int v) {
-  char b[32];
-  std::snprintf(b, sizeof b, "%5d", v);
-  return b;
-}
-
-std::string F10(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%10.5f", v);
-  return b;
-}
-
-std::string E10(double v) {
-  char b[64];
-  std::snprintf(b, sizeof b, "%10.3E", v);
-  return b;
-}
-
 namespace {
 
 // Writes one record: its fields, a line break after every `per_line` fields

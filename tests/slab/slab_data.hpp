@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "support/data_fields.hpp"
+
 namespace pave::slab::reading_test {
 
 struct SlabGrid {
@@ -63,9 +65,9 @@ struct Problem {
 };
 
 // Field renderings of the data file.
-std::string I5(int v);
-std::string F10(double v);
-std::string E10(double v);
+using data_fields::E10;
+using data_fields::F10;
+using data_fields::I5;
 
 // The text of a data file: record (1) with NPROB (the number of problems
 // when nprob is left out), then every problem; lines end with CR LF.
