@@ -284,11 +284,10 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
           ++marked;
           continue;
         }
-        for (int k = 1; k <= ncomp; ++k) {
-          const Real sum = work->SUM(J, I, k);
-          if (k == 1 && plan.displacement_first) s.RES(J, I, 1) += CR * sum * g.S;
-          else s.RES(J, I, k) += sum;
-        }
+        // The displacement's cycle sum is scaled like its total, so that
+        // the test compares the two on the same scale.
+        if (plan.displacement_first) work->SUM(J, I, 1) = CR * work->SUM(J, I, 1) * g.S;
+        for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) += work->SUM(J, I, k);
         if (IC < 2) continue;
         bool pass = true;
         for (int k = 1; k <= ncomp && pass; ++k) {

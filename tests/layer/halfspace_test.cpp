@@ -114,4 +114,26 @@ TEST(HalfSpace, ConvergedRunBelowTheSurfaceWithinATenthOfAPerCent) {
   }
 }
 
+// The displacement's convergence test compares a cycle's contribution with
+// the total on the same scale: at DEL = 0.001 the centre of the surface,
+// whose integrand decays slowest, is within 0.2 per cent of w(0,0) =
+// 2(1 - nu^2) q a / E whether the last interface lies above or below a
+// (H from a/2 to 3 a): twice DEL, as the partial sums oscillate about the
+// limit. Measured against the total's scale, H times the cycle sum, the test
+// would stop these stacks up to 1.2 per cent off.
+TEST(HalfSpace, SurfaceDeflectionConvergesToTheToleranceWhateverTheDepthOfTheStack) {
+  for (float h : {0.5f * kA, 2.0f * kA, 3.0f * kA}) {
+    const float nu = 0.35f;
+    auto s = new_run();
+    set_equal_layers(*s, 2, kE, nu, h);
+    set_depths(*s, {0.0f});
+    set_wheel(*s, kA, kQ, {0.0f});
+    s->DEL = 0.001f;
+    s->ICL = 80;
+    run_layers(*s, 1);
+    const double w = 2 * (1 - nu * nu) * kQ * kA / kE;
+    EXPECT_NEAR(s->RES(1, 1, 1), w, 2e-3 * w) << "H=" << h;
+  }
+}
+
 }  // namespace
