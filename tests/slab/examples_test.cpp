@@ -96,7 +96,8 @@ TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Example,
                          ::testing::Values("liquid1", "twoprob", "damage1", "curl1", "solid1", "layered1", "dowel2",
-                                           "gap2"));
+                                           "gap2"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 TEST(ExampleDialogue, OneProblemTypedName) {
   ScratchDir dir;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -67,10 +68,14 @@ TEST(SlabFileWriter, TitlesArePaddedOrCutAndOnlyDefinedSlotsAreWritten) {
 }
 
 struct RecordCase {
+  const char* name;  // the test's name
   const char* what;
   std::function<void(SlabDataSet&)> set;
   std::vector<std::string> records;  // from record (3) on
 };
+
+// GoogleTest shows a case by its name, not by the bytes of the struct.
+void PrintTo(const RecordCase& c, std::ostream* os) { *os << c.name; }
 
 class RecordCases : public ::testing::TestWithParam<RecordCase> {};
 
@@ -92,7 +97,7 @@ void coords(SlabDataSet& d, int slab, std::vector<Real> x, std::vector<Real> y) 
 }
 
 const RecordCase kCases[] = {
-    {"grid line splits of four slabs, and (34) alone without joints",
+    {"FourSlabGridSplits", "grid line splits of four slabs, and (34) alone without joints",
      [](SlabDataSet& d) {
        d.NSLAB() = 4;
        coords(d, 1, {0, 60, 120}, {0, 60, 120});
@@ -107,7 +112,7 @@ const RecordCase kCases[] = {
       " 108.00000 144.00000 (9)",
       "   0.00000  10.00000  20.00000  30.00000  40.00000  50.00000  60.00000  70.00000", " (9)", " (9)", kRec10,
       "    0 (12)", "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)", " 2.900E+07   0.30000 (34)"}},
-    {"one slab: no joint records whatever NJOINT holds; no (37) without damage",
+    {"OneSlabNoJointRecords", "one slab: no joint records whatever NJOINT holds; no (37) without damage",
      [](SlabDataSet& d) {
        d.NJOINT() = 2;
        d.NNAJ(1) = 3;
@@ -115,14 +120,14 @@ const RecordCase kCases[] = {
      },
      {"    0    0    1    1 (3)", "    1    2 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"no slab: no (5), (9) or joint records",
+    {"NoSlab", "no slab: no (5), (9) or joint records",
      [](SlabDataSet& d) {
        d.NSLAB() = 0;
        d.NJOINT() = 1;
      },
      {"    0    0    1    1 (3)", "    0    1 (4)", kRec6, kRec7, kRec8, kRec10, "    0 (12)", "    0 (13)",
       "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"no slab layer: (10) is its tag alone",
+    {"NoSlabLayer", "no slab layer: (10) is its tag alone",
      [](SlabDataSet& d) {
        d.NLAYER() = 0;
        d.NAT(1) = 1;
@@ -132,7 +137,7 @@ const RecordCase kCases[] = {
      {"    0    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)",
       "    0    1    0    0    0    0    0    0    0    1    1    0    0    0    0 (6)", kRec7, kRec8, " (9)",
       " (10)", "    7   9.50000 (11)", "    0 (12)", "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"two layers: 5 pairs fill a line; one layer: NAT(2) written but no layer-2 pairs",
+    {"TwoLayersAndOneLayerThicknesses", "two layers: 5 pairs fill a line; one layer: NAT(2) written but no layer-2 pairs",
      [](SlabDataSet& d) {
        d.NAT(1) = 5;
        d.NAT(2) = 2;
@@ -143,7 +148,7 @@ const RecordCase kCases[] = {
       "    1    1    0    0    0    0    0    0    0    1    5    2    0    0    0 (6)", kRec7, kRec8, " (9)",
       kRec10, "    1   1.00000    2   2.00000    3   3.00000    4   4.00000    5   5.00000 (11)", "    0 (12)",
       "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"node lists: 16 integers fill a line, 6 pairs split 5 and 1, 8 reals fill a line, negative counts write nothing",
+    {"NodeListSplits", "node lists: 16 integers fill a line, 6 pairs split 5 and 1, 8 reals fill a line, negative counts write nothing",
      [](SlabDataSet& d) {
        d.NOTCON() = 16;
        for (int k = 1; k <= 16; ++k) d.NODNCTAB(k) = static_cast<Real>(k);
@@ -166,7 +171,7 @@ const RecordCase kCases[] = {
       "   10   0.02000   20   0.02000   30   0.02000   40   0.02000   50   0.02000", "   60   0.02000 (21)",
       "   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000 (22)",
       "   -3   0.00000 (24)"}},
-    {"damage over three periods and two load groups, with areas and forces",
+    {"DamageThreePeriodsTwoLoadGroups", "damage over three periods and two load groups, with areas and forces",
      [](SlabDataSet& d) {
        d.NDAMA() = 1;
        d.NPY() = 3;
@@ -185,7 +190,7 @@ const RecordCase kCases[] = {
       "    1  67.00000  77.00000  67.00000  77.00000  90.00000 (15)", "   1.00000   1.00000   1.00000 (22)",
       "    0   0.00000 (24)", " 1.001E+03 1.002E+03 (37)", " 2.001E+03 2.002E+03 (37)",
       " 3.001E+03 3.002E+03 (37)"}},
-    {"no load group and no period: no (12), (13), (22) or (37)",
+    {"NoLoadGroupNoPeriod", "no load group and no period: no (12), (13), (22) or (37)",
      [](SlabDataSet& d) {
        d.NDAMA() = 2;
        d.NLG() = 0;
@@ -193,7 +198,7 @@ const RecordCase kCases[] = {
      },
      {"    0    2    0    0 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0   0.00000 (24)"}},
-    {"layered foundation of one layer: (31) its tag alone",
+    {"LayeredOneLayer", "layered foundation of one layer: (31) its tag alone",
      [](SlabDataSet& d) {
        d.NFOUND() = 2;
        d.FNDTAB(1) = 30;
@@ -205,14 +210,14 @@ const RecordCase kCases[] = {
      {"    2    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    1   30 (30)", " (31)", " 1.500E+04 (32)",
       "   0.40000 (33)"}},
-    {"layered foundation of no layer: no (32), (33)",
+    {"LayeredNoLayer", "layered foundation of no layer: no (32), (33)",
      [](SlabDataSet& d) {
        d.NFOUND() = 2;
        d.FNDTAB(1) = 30;
      },
      {"    2    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    0   30 (30)", " (31)"}},
-    {"layered foundation of three layers",
+    {"LayeredThreeLayers", "layered foundation of three layers",
      [](SlabDataSet& d) {
        d.NFOUND() = 2;
        d.FNDTAB(1) = 20;
@@ -224,7 +229,7 @@ const RecordCase kCases[] = {
      {"    2    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    3   20 (30)", "   6.00000  12.00000 (31)",
       " 3.000E+04 1.500E+04 7.500E+03 (32)", "   0.35000   0.40000   0.45000 (33)"}},
-    {"solid foundation",
+    {"SolidFoundation", "solid foundation",
      [](SlabDataSet& d) {
        d.NFOUND() = 1;
        d.FNDTAB(1) = 1.5E4f;
@@ -232,7 +237,7 @@ const RecordCase kCases[] = {
      },
      {"    1    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", " 1.500E+04   0.40000 (28)"}},
-    {"a foundation code that is none: the liquid form, 6 moduli split 5 and 1",
+    {"UnknownFoundationCodeIsLiquid", "a foundation code that is none: the liquid form, 6 moduli split 5 and 1",
      [](SlabDataSet& d) {
        d.NFOUND() = 3;
        d.FNDTAB(1) = 100;
@@ -245,11 +250,11 @@ const RecordCase kCases[] = {
      {"    3    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    6 100.00000 (24)",
       "    1 150.50000    2 150.50000    3 150.50000    4 150.50000    5 150.50000", "    6 150.50000 (25)"}},
-    {"a negative foundation code: the liquid form",
+    {"NegativeFoundationCodeIsLiquid", "a negative foundation code: the liquid form",
      [](SlabDataSet& d) { d.NFOUND() = -1; },
      {"   -1    0    1    1 (3)", "    1    0 (4)", "    0    0    0    0    0    0 (5)", kRec6, kRec7, kRec8, " (9)",
       kRec10, "    0 (12)", "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"two slabs, a joint of 9 nodes: BARNO split 8 and 1",
+    {"TwoSlabsJointOfNineNodes", "two slabs, a joint of 9 nodes: BARNO split 8 and 1",
      [](SlabDataSet& d) {
        d.NSLAB() = 2;
        d.NJOINT() = 1;
@@ -262,7 +267,7 @@ const RecordCase kCases[] = {
       "   1.00000 (22)", "    0   0.00000 (24)", " 2.900E+07   0.30000 (34)",
       " 0.000E+00 0.000E+00 1.500E+06   1.25000  12.00000   0.25000   0.00000    9 (35)",
       "   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000   1.00000", "   2.00000 (36)"}},
-    {"values that fill their fields touch the field before them",
+    {"FullFieldsTouch", "values that fill their fields touch the field before them",
      [](SlabDataSet& d) {
        coords(d, 1, {-100.5f, 1000}, {9999.99f, -999.5f});
        d.SLABTAB(1, 3) = 12345;
@@ -272,7 +277,7 @@ const RecordCase kCases[] = {
      {"    0    0    1    1 (3)", "    1    0 (4)", "    2    212345-1234    0    0 (5)", kRec6, kRec7, kRec8,
       "-100.500001000.000009999.99023-999.50000 (9)", "   0.00000   0.15000-4.000E+06 (10)", "    0 (12)",
       "    0 (13)", "   1.00000 (22)", "    0   0.00000 (24)"}},
-    {"a fractional count is written whole, with as many values as written",
+    {"FractionalCountsWrittenWhole", "a fractional count is written whole, with as many values as written",
      [](SlabDataSet& d) {
        d.NOTCON() = 2.5f;
        d.NPRINT() = 1.4f;
@@ -283,7 +288,8 @@ const RecordCase kCases[] = {
       "    0 (12)", "    0 (13)", "    1    2    3 (17)", "    1 (18)", "   1.00000 (22)", "    0   0.00000 (24)"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Records, RecordCases, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Records, RecordCases, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) { return std::string(info.param.name); });
 
 TEST(SlabFileWriter, ValuesAndCountsBeyondTheFieldsAndTables) {
   struct Case {
