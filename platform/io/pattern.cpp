@@ -14,22 +14,16 @@ class Parser {
  public:
   explicit Parser(std::string_view text) : s_(text) {}
 
+  // Parentheses written around the whole pattern are a group like any other:
+  // the last group, so a further line starts again at the pattern's first
+  // item, not at a group inside them (the blanks that indent a continuation
+  // line stay with it).
   Pattern parse() {
     Pattern p;
-    skip();
-    bool outer = false;
-    if (pos_ < s_.size() && s_[pos_] == '(') {
-      // Outer parentheses enclose the whole pattern only if they close at its end.
-      std::size_t close = matching(pos_);
-      std::size_t after = close + 1;
-      while (after < s_.size() && std::isspace(static_cast<unsigned char>(s_[after]))) ++after;
-      outer = after == s_.size();
-    }
-    if (outer) ++pos_;
     std::vector<PatternStep> steps;
     std::size_t last_group_start = 0;
     bool has_group = false;
-    list(steps, outer ? ')' : '\0', &last_group_start, &has_group);
+    list(steps, '\0', &last_group_start, &has_group);
     p.steps = std::move(steps);
     p.reversion = has_group ? last_group_start : 0;
     for (std::size_t i = p.reversion; i < p.steps.size(); ++i) p.data_after_reversion |= p.steps[i].is_data();
@@ -43,26 +37,6 @@ class Parser {
 
   void skip() {
     while (pos_ < s_.size() && (std::isspace(static_cast<unsigned char>(s_[pos_])) || s_[pos_] == ',')) ++pos_;
-  }
-
-  std::size_t matching(std::size_t open) const {
-    int depth = 0;
-    for (std::size_t i = open; i < s_.size(); ++i) {
-      char c = s_[i];
-      if (c == '\'' || c == '"') {
-        char q = c;
-        for (++i; i < s_.size(); ++i) {
-          if (s_[i] == q) {
-            if (i + 1 < s_.size() && s_[i + 1] == q) ++i;
-            else break;
-          }
-        }
-        continue;
-      }
-      if (c == '(') ++depth;
-      if (c == ')' && --depth == 0) return i;
-    }
-    fail("unbalanced parentheses");
   }
 
   int number() {

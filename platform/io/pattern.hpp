@@ -2,8 +2,9 @@
 // The pattern notation shared by the listing writer and the field reader:
 // Iw, Fw.d, Ew.d, Aw (A alone: the whole text), nX, quoted literals ('..' or
 // ".."), "/" for a new line and k(...) for a repeated group, separated by
-// commas or blanks, with or without outer parentheses. A pattern is parsed once
-// into its steps, every repeat written out, and kept.
+// commas or blanks. Parentheses around the whole pattern make it one group,
+// to which a further line returns. A pattern is parsed once into its steps,
+// every repeat written out, and kept.
 #include <cstddef>
 #include <string>
 #include <string_view>

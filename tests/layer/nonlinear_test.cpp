@@ -5,6 +5,7 @@
 // granular law at the stresses of their own solution.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "layer/integration.hpp"
@@ -12,6 +13,7 @@
 #include "layer/nonlinear.hpp"
 #include "material_file.hpp"
 #include "material_run.hpp"
+#include "platform/io/edit_format.hpp"
 #include "platform/io/stops.hpp"
 
 namespace layer_test {
@@ -161,6 +163,70 @@ TEST(NonlinearInput, LongListsGoOnOnTheirFurtherLines) {
                                 "  7     4.25000  8     4.75000  9     5.25000",
                             b + " 10     5.75000"}))
       << shown(l);
+}
+
+// Thirteen granular rows in layers 2 to 14 (unit thicknesses, rows at
+// mid-layer, unit weight .1, moduli 10000): the lists whose further lines
+// carry a group behind their indent keep that indent on every further line,
+// the third as the second. GEOS = .1 (L - 1) + .05.
+TEST(NonlinearInput, EveryFurtherLineKeepsItsIndent) {
+  Problem p;
+  p.MATL = 2;
+  p.TH.assign(14, 1.0);
+  p.PR.assign(15, 0.3);
+  p.E.assign(1, std::vector<double>(15, 1e4));
+  Nonlinear n;
+  for (int l = 2; l <= 14; ++l) n.layers.push_back(NonlinearLayer{l, 0, l - 0.5, 0.5, 0, 0, 0.6, {0}, {0}, {3000}});
+  n.RCNOL = 1, n.SLD = 0.5, n.ITENOL = 1;
+  n.RELAX = {0.5};
+  n.GAM.assign(15, 0.1);
+  MaterialRun r;
+  r.read_general(one_problem(p, &n, nullptr, nullptr));
+  r.read_materials_and_damage();
+  const std::string b = blanks(10), b5 = blanks(5), e = "   .1000E+05";
+  auto pairs = [&](int from, int to, const std::string& gap) {
+    std::string out;
+    for (int l = from; l <= to; ++l) out += pave::render_integer(5, l) + gap;
+    return out;
+  };
+  const Lines& l = r.io.lines;
+  // 3(2I5 5X), further lines 17X 7(2I5 5X); the blanks that end a line are not written.
+  EXPECT_TRUE(has_lines(l, {b + "LAYER NUMBER (LAYNO) AND SOIL TYPE (NCLAY) OF NONLINEAR LAYERS ARE:" +
+                                "    2    0" + b5 + "    3    0" + b5 + "    4    0",
+                            blanks(17) + pairs(5, 10, "    0" + b5) + "   11    0", blanks(17) + "   12    0" + b5 + "   13    0" + b5 +
+                                "   14    0"}))
+      << shown(l);
+  // 5(I5 F10.5), further lines 10X 6(I5 F10.5).
+  EXPECT_TRUE(has_lines(l, {b + "LAYER NUMBER AND GEOSTATIC STRESS (GEOS) ARE:" + "    2    .15000    3    .25000" +
+                                "    4    .35000    5    .45000    6    .55000",
+                            b + "    7    .65000    8    .75000    9    .85000   10    .95000   11   1.05000" +
+                                "   12   1.15000",
+                            b + "   13   1.25000   14   1.35000"}))
+      << shown(l);
+
+  // 4(I5 E12.4), further lines 10X 7(I5 E12.4): at the first solution of a
+  // pass on the listing, and under MATL 4 on the console as well.
+  LayerRun& s = *r.s;
+  s.IPY = 1, s.LG = 1, s.NTYME = 0;
+  for (int k = 1; k <= 15; ++k) s.EL(k) = 1e4f;
+  r.io.lines.clear();
+  auto solve = [](LayerRun&, pave::Console&, pave::RecordSink&) {};
+  pave::layer::modulus_iteration_over_creep_times(s, r.console, r.io, solve);
+  const Lines moduli = {"", b + "AT ITERATION  1  LAYER NO. AND ELASTIC MODULUS ARE :" + pairs(2, 5, e),
+                        b + pairs(6, 12, e), b + pairs(13, 14, e)};
+  EXPECT_EQ(Lines(l.begin(), l.begin() + 4), moduli) << shown(l);
+  Lines on_console;  // the console shows each line without its first column
+  for (const std::string& line : moduli) on_console.push_back(line.empty() ? line : line.substr(1));
+  const Lines console = r.console_lines();
+  ASSERT_GE(console.size(), 4u);
+  EXPECT_EQ(Lines(console.begin(), console.begin() + 4), on_console) << shown(console);
+  // The update of the second solution writes its moduli on the same further lines.
+  const auto update = std::find_if(l.begin(), l.end(), [&](const std::string& x) {
+    return x.rfind(b + "AT ITERATION  2 LAYER NO. AND ELASTIC MODULUS ARE :", 0) == 0;
+  });
+  ASSERT_LE(update + 3, l.end()) << shown(l);
+  EXPECT_EQ(update[2].substr(0, 15), b + "   13");
+  EXPECT_EQ(update[2].size(), 10u + 2 * 17);
 }
 
 // The state of ThreeLayers after its input, with moduli 5000 and 9000 and

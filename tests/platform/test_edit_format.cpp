@@ -233,6 +233,13 @@ TEST(EditFormat, ReversionToTheLastGroup) {
       {R"(/ 5X "NODAL NUMBER NOT IN CONTACT ARE         :" / (10X,15I8))", integers(1, 16),
        {"", blanks(5) + "NODAL NUMBER NOT IN CONTACT ARE         :", blanks(10) + i_fields(8, 1, 15), blanks(10) + i_fields(8, 16, 16)},
        "uncounted group after a label"},
+      // Parentheses around the whole pattern are its last group: the indent
+      // before the inner group starts every further line.
+      {"(3X 2(I2))", integers(1, 5), {"    1 2", "    3 4", "    5"}, "outer parentheses around an inner group"},
+      {"(10X 2(I5 E12.4))", {1LL, 1.0e4, 2LL, 2.0e4, 3LL, 3.0e4, 4LL, 4.0e4, 5LL, 5.0e4},
+       {blanks(10) + "    1   .1000E+05    2   .2000E+05", blanks(10) + "    3   .3000E+05    4   .4000E+05",
+        blanks(10) + "    5   .5000E+05"},
+       "three lines of pairs, each indented"},
   });
 }
 
