@@ -1,5 +1,7 @@
 #include "coordinates.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace pave::slab {
@@ -112,6 +114,21 @@ void GLCORD(SlabRun& s, RecordSink& console, RecordSink& io) {
           R"~(/ 5X "IF SYMMETRY EXISTS, THE NODAL NUMBER AND ITS REVISED X AND Y COORDINATES (XO AND YO) ARE:")~"
           R"~(/ 4(5X,I5,2F10.3))~",
           each(1, nnode, coordinates));
+}
+
+Real farthest_distance(const SlabRun& s) {
+  // The image signs of KSYM: (1, 1), (-1, 1) (not with an X axis alone), (1, -1), (-1, -1).
+  constexpr Real kSx[4] = {1.0F, -1.0F, 1.0F, -1.0F}, kSy[4] = {1.0F, 1.0F, -1.0F, -1.0F};
+  Real farthest = 0.0F;  // squared
+  for (int k = 0; k < s.KSYM; ++k) {
+    if (k == 1 && s.KSYM == 3) continue;
+    for (int N = 1; N <= mesh_nodes(s); ++N)
+      for (int J = N; J <= mesh_nodes(s); ++J) {
+        const Real dx = s.XO(N) - kSx[k] * s.XO(J), dy = s.YO(N) - kSy[k] * s.YO(J);
+        farthest = std::max(farthest, dx * dx + dy * dy);
+      }
+  }
+  return std::sqrt(farthest);
 }
 
 }  // namespace pave::slab

@@ -13,4 +13,9 @@ namespace pave::slab {
 // then listing), like the data errors of the mesh generation.
 void GLCORD(SlabRun& s, RecordSink& console, RecordSink& io);
 
+// The farthest distance between a node and a node or a mirror image of one
+// (the images of KSYM about the axes XO = 0 and YO = 0): the longest distance
+// at which the foundation couples two nodes. Needs the coordinates of GLCORD.
+Real farthest_distance(const SlabRun& s);
+
 }  // namespace pave::slab

@@ -362,7 +362,7 @@ void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, Rec
   check_foundation_data(s, console, io);
   check_foundation_storage(s, console, io);
   GLCORD(s, console, io);
-  if (s.NFOUND == 2) RADSET(s, console, io);
+  if (s.NFOUND == 2) RADSET(s);
   FLEXMT(s, w, console, io);
   console.put(" COMPLETE FLEXIBILITY MATRIX OF FOUNDATION");
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "layer/coefficients.hpp"
+#include "slab/coordinates.hpp"
 #include "slab/flexibility.hpp"
 
 namespace pave::slab {
@@ -154,7 +155,7 @@ void LYRINT(SlabRun& s, int nrad) {
   }
 }
 
-void RADSET(SlabRun& s, RecordSink& console, RecordSink& io) {
+void RADSET(SlabRun& s) {
   Real hmax = 0.0F, hmin = 10000.0F;
   for (int NE = 1; NE <= s.LASTEN(s.NSLAB); ++NE) {
     Real a = 0.0F, b = 0.0F;
@@ -163,20 +164,9 @@ void RADSET(SlabRun& s, RecordSink& console, RecordSink& io) {
     if (h > hmax) hmax = h;
     if (h < hmin) hmin = h;
   }
-  const int last = s.LASTNP(s.NSLAB);
-  const Real X = s.XO(last), Y = s.YO(last);
-  Real rfar = 0.0F;
-  switch (s.KSYM) {
-    case 2: rfar = std::sqrt(4.0F * X * X + Y * Y); break;
-    case 3: rfar = std::sqrt(X * X + 4.0F * Y * Y); break;
-    case 4: rfar = 2.0F * std::sqrt(X * X + Y * Y); break;
-    default: rfar = std::sqrt(X * X + Y * Y); break;
-  }
-  if (!(rfar > hmax && hmax > 0.0F))
-    data_error(console, io,
-               R"~(/ " THE LAST NODE" I5 " LIES WITHIN THE LARGEST HALF DIAGONAL OF AN ELEMENT (" F10.3)~"
-               R"~( ") FROM THE ORIGIN" / " SO THE RADII OF THE INFLUENCE CURVE DO NOT INCREASE, AND COMPUTATION STOPS.")~",
-               last, hmax);
+  // The farthest node or mirror image from any node: more than HMAX, as the
+  // corners of an element lie twice its half diagonal apart.
+  const Real rfar = farthest_distance(s);
 
   constexpr std::array<Real, 9> kFraction{0.05F, 0.1F, 0.15F, 0.2F, 0.3F, 0.4F, 0.5F, 0.6F, 0.8F};
   s.RADII(1) = 0.09F * hmin;

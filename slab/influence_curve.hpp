@@ -13,18 +13,16 @@
 // this foundation (exponents of 80 or more, logarithms differing by 80 or
 // more, give 0). An interval in which the integrand has fallen to 0 by its
 // last point adds nothing.
-#include "platform/io/record_sink.hpp"
 #include "slab/state.hpp"
 
 namespace pave::slab {
 
 inline constexpr int kRadii = 21;
 
-// Sets RADII and WINF for the mesh and the layers of the problem. A mesh
-// whose last node lies no farther from the origin (with its mirror images)
-// than the largest element's half diagonal gives no increasing radii and is
-// a data error (console, then listing).
-void RADSET(SlabRun& s, RecordSink& console, RecordSink& io);
+// Sets RADII and WINF for the mesh and the layers of the problem: from 0.09
+// of the smallest element's half diagonal to the largest one, and on to the
+// farthest distance between a node and a node or its mirror image.
+void RADSET(SlabRun& s);
 
 // WINF(1..nrad) for RADII(1..nrad).
 void LYRINT(SlabRun& s, int nrad);

@@ -134,24 +134,44 @@ TEST(InfluenceCurve, HomogeneousStackMatchesItsIntegral) {
   }
 }
 
-// The last node at the origin (both axes of symmetry through it): the radii
-// would not increase.
-TEST(InfluenceCurve, MeshWithoutIncreasingRadiiStops) {
-  FoundationRun r;
-  r.slab({0, 10, 20}, {0, 10, 20});
-  r.layers({6, 12}, {3.0e4, 1.5e4, 7.5e3}, {0.35, 0.4, 0.45});
-  SlabRun& s = *r.s;
-  s.NSX = 1;
-  s.NODSX(1) = 9;
-  s.NSY = 1;
-  s.NODSY(1) = 9;
-  EXPECT_THROW(r.build(), pave::DataErrorStop);
-  const std::vector<std::string> message{
-      "", " THE LAST NODE    9 LIES WITHIN THE LARGEST HALF DIAGONAL OF AN ELEMENT (     7.071) FROM THE ORIGIN",
-      " SO THE RADII OF THE INFLUENCE CURVE DO NOT INCREASE, AND COMPUTATION STOPS."};
-  ASSERT_GE(r.io.lines.size(), 3U);
-  EXPECT_EQ(std::vector<std::string>(r.io.lines.end() - 3, r.io.lines.end()), message);
-  EXPECT_EQ(std::vector<std::string>(r.console.lines.end() - 3, r.console.lines.end()), message);
+// The radii reach the farthest distance between a node and a node or its
+// mirror image, wherever the axes of symmetry cut the mesh: a slab of 2 x 2
+// elements of 10 x 10 (half diagonal 7.071), its far corner 28.284 from the
+// near one, twice that from its image across both axes, sqrt(40^2 + 20^2)
+// from its image across one axis through the slab's edge. With both axes
+// through the last node the slab lies below and left of the origin.
+TEST(InfluenceCurve, RadiiReachTheFarthestNodeOrImage) {
+  using pave::slab::testing::symmetry_on_bottom_row;
+  using pave::slab::testing::symmetry_on_first_column;
+  using pave::slab::testing::symmetry_on_last_column;
+  using pave::slab::testing::symmetry_on_top_row;
+  struct Case {
+    const char* what;
+    double from;
+    void (*axes)(SlabRun&);
+    double rfar;
+  };
+  const Case cases[] = {
+      {"no axis", 0, [](SlabRun&) {}, std::sqrt(800.0)},
+      {"no axis, the slab about the origin", -10, [](SlabRun&) {}, std::sqrt(800.0)},
+      {"both axes through the first node", 0, [](SlabRun& s) { symmetry_on_bottom_row(s), symmetry_on_first_column(s); },
+       2 * std::sqrt(800.0)},
+      {"both axes through the last node", 0, [](SlabRun& s) { symmetry_on_top_row(s), symmetry_on_last_column(s); },
+       2 * std::sqrt(800.0)},
+      {"Y axis through the last column", 0, symmetry_on_last_column, std::sqrt(2000.0)},
+      {"X axis through the top row", 0, symmetry_on_top_row, std::sqrt(2000.0)},
+  };
+  for (const Case& c : cases) {
+    FoundationRun r;
+    r.slab(slabfnd_test::lines(20, 2, c.from), slabfnd_test::lines(20, 2, c.from));
+    r.layers({6, 12}, {3.0e4, 1.5e4, 7.5e3}, {0.35, 0.4, 0.45});
+    c.axes(*r.s);
+    r.build();
+    const SlabRun& s = *r.s;
+    EXPECT_NEAR(s.RADII(11), std::sqrt(50.0), 1.0e-5) << c.what;
+    EXPECT_NEAR(s.RADII(21), c.rfar, 1.0e-5 * c.rfar) << c.what;
+    for (int i = 2; i <= 21; ++i) EXPECT_GT(s.RADII(i), s.RADII(i - 1)) << c.what << ": " << i;
+  }
 }
 
 // The three-point interpolation is exact for a curve that is a quadratic in

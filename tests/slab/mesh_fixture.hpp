@@ -60,6 +60,17 @@ inline void symmetry_on_first_column(SlabRun& s) {
   for (int i = 1; i <= s.NSY; ++i) s.NODSY(i) = i;
 }
 
+// Axes of symmetry along the far edges of slab 1: its top row on the X axis,
+// its last column on the Y axis.
+inline void symmetry_on_top_row(SlabRun& s) {
+  s.NSX = s.NX(1);
+  for (int i = 1; i <= s.NSX; ++i) s.NODSX(i) = i * s.NY(1);
+}
+inline void symmetry_on_last_column(SlabRun& s) {
+  s.NSY = s.NY(1);
+  for (int i = 1; i <= s.NSY; ++i) s.NODSY(i) = (s.NX(1) - 1) * s.NY(1) + i;
+}
+
 // Appends a loaded area to load group LG.
 inline void add_area(SlabRun& s, int LG, int slab, Real x1, Real x2, Real y1, Real y2, Real q) {
   int K = ++s.NUDL(LG);

@@ -144,6 +144,34 @@ TEST(SolidPhysics, QuarterModelEqualsTheFullModel) {
   }
 }
 
+// On a layered foundation too, the quarter model equals the full slab, here
+// with both axes of symmetry through its last node (the quarter lies below
+// and left of the origin). Both models span the same distances, nodes and
+// mirror images alike, so their influence curves share the radii; within
+// 1E-3 of the largest deflection, as above.
+TEST(SolidPhysics, LayeredQuarterModelThroughItsLastNodeEqualsTheFullModel) {
+  const double B = 60, P = 9000, h = 6;
+  const std::vector<double> th{6, 12}, e{3.0e4, 1.5e4, 7.5e3}, prbf{0.35, 0.4, 0.45};
+  FoundationRun full(h, 4.0e6, 0.15, kEs, kNus);
+  full.slab(lines(B, 6), lines(B, 6));
+  full.layers(th, e, prbf);
+  full.force(25, 4 * P);
+  full.analyse();
+  FoundationRun part(h, 4.0e6, 0.15, kEs, kNus);
+  part.slab(lines(B / 2, 3), lines(B / 2, 3));
+  part.layers(th, e, prbf);
+  pave::slab::testing::symmetry_on_top_row(*part.s);
+  pave::slab::testing::symmetry_on_last_column(*part.s);
+  part.force(16, P);
+  part.analyse();
+  EXPECT_FLOAT_EQ(part.s->RADII(21), full.s->RADII(21));
+  for (int ix = 0; ix <= 3; ++ix)
+    for (int iy = 0; iy <= 3; ++iy) {
+      const int nq = ix * 4 + iy + 1, nf = ix * 7 + iy + 1;
+      EXPECT_NEAR(part.deflection(nq), full.deflection(nf), 1.0e-3 * full.deflection(25)) << nq;
+    }
+}
+
 // A layered foundation of equal layers is the half-space. Its influence
 // curve is (1 - nu^2) / (pi R) times the integral of J0 up to the last zero
 // of the integration, 1.083945 up to the 29th zero and 0.917478 up to the
