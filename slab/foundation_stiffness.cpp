@@ -87,11 +87,17 @@ void spread_shared_points(const SlabRun& s, PackedMatrix& k) {
   }
 }
 
+// The flexibility of a node beside elements of very different sizes: its self
+// term comes from its own small elements, its couplings with the nodes of the
+// large ones from the point terms at their distances, which then outweigh it.
+// So a pivot that is not positive means a mesh graded too steeply.
 Real checked_pivot(Real d, int node, RecordSink& console, RecordSink& io) {
   if (std::isfinite(d) && d > 0.0F) return d;
   data_error(console, io,
              R"~(/ " THE PIVOT OF NODE" I4 " IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS" E12.4)~"
-             R"~(/ " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.")~",
+             R"~(/ " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.")~"
+             R"~(/ " THE MESH IS GRADED TOO STEEPLY FOR THE POINT TERMS OF THE FOUNDATION:)~"
+             R"~( ELEMENTS OF MORE EVEN SIZE AVOID IT.")~",
              node, d);
 }
 

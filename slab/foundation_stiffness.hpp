@@ -26,8 +26,9 @@ void FNDSTF(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io);
 // columns of the identity solved one after another, with w.MULT, w.COLUMN
 // and w.INVERSE as scratch. A pivot that is not a positive finite number
 // (a flexibility matrix that is not positive definite) stops the run with a
-// message naming the pivot and its node (console, then listing), without the
-// end line, as the checks outside the main program stop.
+// message naming the pivot and its node and the cause, a mesh graded too
+// steeply (console, then listing), without the end line, as the checks
+// outside the main program stop.
 void INVPAK(int n, BandStorage& w, RecordSink& console, RecordSink& io);
 
 }  // namespace pave::slab

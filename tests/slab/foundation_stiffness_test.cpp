@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "dense.hpp"
@@ -173,10 +174,38 @@ TEST(FoundationStiffness, InversionByHandAndItsPivotStop) {
   EXPECT_THROW(INVPAK(2, *w, console, io), pave::DataErrorStop);
   const std::vector<std::string> message{
       "", " THE PIVOT OF NODE   2 IN THE INVERSION OF THE FOUNDATION FLEXIBILITY MATRIX IS  -.3000E+01",
-      " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS."};
+      " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.",
+      " THE MESH IS GRADED TOO STEEPLY FOR THE POINT TERMS OF THE FOUNDATION: ELEMENTS OF MORE EVEN SIZE AVOID IT."};
   EXPECT_EQ(std::vector<std::string>(io.lines.begin(), io.lines.end()), message);
   // A check outside the main program stops right after its message: no end line.
   EXPECT_EQ(std::vector<std::string>(console.lines.begin(), console.lines.end()), message);
+}
+
+// A slab whose elements of 73.5 in stand next to elements of 6.7 in: the
+// point terms between the nodes of the large elements outweigh the self
+// terms of the small ones, and the flexibility matrix is not positive
+// definite, on the solid and on the layered foundation alike. The same slab
+// in three even elements a side is inverted.
+TEST(FoundationStiffness, SteeplyGradedMeshStopsWithItsCause) {
+  const std::vector<double> graded{0, 73.5, 80.2, 86.9}, even{0, 28.9, 57.9, 86.9};
+  auto built = [](const std::vector<double>& g, bool layered) {
+    auto r = std::make_unique<FoundationRun>();
+    r->slab(g, g);
+    if (layered) r->layers({6, 12}, {3.0e4, 1.5e4, 7.5e3}, {0.35, 0.4, 0.45});
+    r->build();
+    r->s->IPY = 1;
+    return r;
+  };
+  for (bool layered : {false, true}) {
+    auto e = built(even, layered), g = built(graded, layered);
+    EXPECT_NO_THROW(FNDSTF(*e->s, *e->w, e->console, e->io)) << layered;
+    EXPECT_THROW(FNDSTF(*g->s, *g->w, g->console, g->io), pave::DataErrorStop) << layered;
+    ASSERT_GE(g->io.lines.size(), 3U);
+    EXPECT_EQ(g->io.lines.end()[-2], " WHICH IS NOT A POSITIVE NUMBER, SO COMPUTATION STOPS.");
+    EXPECT_EQ(g->io.lines.back(),
+              " THE MESH IS GRADED TOO STEEPLY FOR THE POINT TERMS OF THE FOUNDATION: ELEMENTS OF MORE EVEN SIZE AVOID"
+              " IT.");
+  }
 }
 
 }  // namespace
