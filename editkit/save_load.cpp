@@ -10,9 +10,9 @@ namespace pave {
 namespace {
 
 // The prompt and its answer typed at (22, column), in MELQEDIT without the
-// blanks around it: false for "*"; a name becomes the current file; an empty
-// answer keeps the current one.
-bool ask_file_name(EditKit& kit, const std::string& prompt, int column) {
+// blanks around it: false for "*"; otherwise `name` is the answer, or the
+// current file's name for an empty answer.
+bool ask_file_name(EditKit& kit, const std::string& prompt, int column, std::string& name) {
   kit.screen.print_at(22, 1, prompt);
   kit.screen.locate(22, column);
   std::string answer = input_line(kit.screen, kit.keyboard);
@@ -21,7 +21,7 @@ bool ask_file_name(EditKit& kit, const std::string& prompt, int column) {
     answer = b == std::string::npos ? "" : answer.substr(b, answer.find_last_not_of(' ') - b + 1);
   }
   if (answer == "*") return false;
-  if (!answer.empty()) kit.CURFILE = answer;
+  name = answer.empty() ? kit.CURFILE : answer;
   return true;
 }
 
@@ -36,21 +36,31 @@ void heading(EditKit& kit, const std::string& what) {
 
 bool save_data_file(Editor& ed, const std::function<std::string()>& file_text) {
   EditKit& kit = ed.kit;
-  if (!ask_file_name(kit, "Save file: (Enter new filename or use [ " + kit.CURFILE + " ] by press ENTER):", 68))
+  std::string name;
+  if (!ask_file_name(kit, "Save file: (Enter new filename or use [ " + kit.CURFILE + " ] by press ENTER):", 68, name))
     return false;
+  kit.CURFILE = name;  // kept after a failure, so that Save can be tried again under it
   const std::string text = file_text();
   heading(kit, "SAVING : ");
-  editkit::write_data_file(kit.CURFILE, text);
+  editkit::write_data_file(kit.CURFILE, text, *ed.file_writer);
   PLSWAIT(ed);
   return true;
 }
 
 bool load_data_file(Editor& ed, const std::function<void(const std::string& text)>& read) {
   EditKit& kit = ed.kit;
-  if (!ask_file_name(kit, kit.settings.load_prompt, 38)) return false;
-  const std::string text = editkit::read_data_file(kit.CURFILE);
+  std::string name;
+  if (!ask_file_name(kit, kit.settings.load_prompt, 38, name)) return false;
+  const std::string text = editkit::read_data_file(name);
+  const std::string before = kit.CURFILE;
+  kit.CURFILE = name;
   heading(kit, "LOADING : ");
-  read(text);
+  try {
+    read(text);
+  } catch (...) {
+    kit.CURFILE = before;
+    throw;
+  }
   PLSWAIT(ed);
   return true;
 }

@@ -18,7 +18,6 @@ const EditorSettings kTorveditSettings{
     .slab_limit = 9,
     .showfile_sets_cursor = true,
     .error_label = "   Error ",
-    .type_mismatch_text = true,
     .load_prompt = "Load file: (Enter existing filename:)",
     .file_name_trimmed = false,
 };
@@ -39,7 +38,6 @@ const EditorSettings kMelqeditSettings{
     .slab_limit = 0,
     .showfile_sets_cursor = false,
     .error_label = "  Error  ",
-    .type_mismatch_text = false,
     .load_prompt = "Load file: (Enter existing filename):",
     .file_name_trimmed = true,
 };

@@ -19,7 +19,6 @@ struct EditorSettings {
   int slab_limit;               // insert limit under SLABLIM (0: none)
   bool showfile_sets_cursor;    // SHOWFILE makes the cursor a visible block
   const char* error_label;      // the blinking word of the error box
-  bool type_mismatch_text;      // the error box has a text for code 13
   const char* load_prompt;      // row 22 of Load
   bool file_name_trimmed;       // the blanks around a typed file name are dropped
 };

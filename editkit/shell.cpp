@@ -116,8 +116,8 @@ void choose(Editor& ed, const ShellCalls& calls) {
       if (ed.LOADED == 0) {
         enter_message(ed.kit, 10, 20, "No file has been loaded or created yet.");
       } else {
+        ed.SAVED = 0;  // before the screens, so a failure in one of them leaves the data unsaved
         calls.data_sets();
-        ed.SAVED = 0;
       }
       break;
     case 11:  // Save
@@ -144,8 +144,7 @@ void choose(Editor& ed, const ShellCalls& calls) {
 
 }  // namespace
 
-std::string ERRMSG(const EditorSettings& settings, int code) {
-  if (code == editkit::kTypeMismatch && !settings.type_mismatch_text) return "";
+std::string ERRMSG(int code) {
   for (const ErrorText& e : kErrorTexts)
     if (e.code == code) return e.text;
   return "";
@@ -155,8 +154,6 @@ Editor::Editor(const EditorSettings& settings, Screen& s, Keyboard& k, Clock& c)
     : screen(s), keyboard(k), clock(c), kit(settings, s, k) {}
 
 void MAINMENU(Editor& ed, const ShellCalls& calls) {
-  ed.kit.CURFILE = "Untitled";
-  ed.SAVED = 1;
   draw_main_menu(ed);
   for (;;) {
     ed.screen.locate(ed.ROW, 1);
@@ -185,7 +182,7 @@ void ERRTRAP(EditKit& kit, int code) {
   kit.XFLAG = 0;
   Screen& s = kit.screen;
   SHOWFILE(kit);
-  const std::string text = ERRMSG(kit.settings, code);
+  const std::string text = ERRMSG(code);
   const int L = static_cast<int>(text.size());
   const int p = static_cast<int>(std::floor(30.0 - L / 2.0));
   s.print_at(10, p, chr(201) + string_of(L + 20, 205) + chr(187));
@@ -208,6 +205,8 @@ void run_shell(Editor& ed, const ShellCalls& calls) {
     try {
       if (!started) {
         started = true;
+        ed.kit.CURFILE = "Untitled";
+        ed.SAVED = 1;
         CREDITS(ed.kit);
       }
       MAINMENU(ed, calls);

@@ -2,12 +2,13 @@
 // The main program that both data editors are built on: the context that
 // every module of an editor shares, the MAIN MENU with its guards, refusals
 // and exit question, the error box that every run-time failure ends in, and
-// the one-second "Please Wait" that ends Save and Load. The editor's name,
-// its error texts and its error-box label come from the kit's settings; its
-// Load, Save and data-set list are handed in.
+// the one-second "Please Wait" that ends Save and Load. The editor's name
+// and its error-box label come from the kit's settings; its Load, Save and
+// data-set list are handed in.
 #include <functional>
 #include <string>
 
+#include "editkit/data_file_items.hpp"
 #include "editkit/kit.hpp"
 
 namespace pave {
@@ -27,6 +28,10 @@ struct Editor {
   int SAVED = 0;     // nothing needs saving
   int EXITFLAG = 0;  // Exit was confirmed
   int ROW = 9;       // main-menu cursor row, 9 to 13
+
+  // Where Save's bytes go: the disk, or in a test a writer that fails on
+  // demand.
+  editkit::FileWriter* file_writer = &editkit::disk_writer();
 };
 
 // The editor's routines that the main menu calls.
@@ -36,12 +41,14 @@ struct ShellCalls {
   std::function<void()> data_sets;  // the DATA SETS list of Create and Edit
 };
 
-// The text of run-time failure code `code` in the editor's table of error
-// texts; the empty text for a code the table does not hold.
-std::string ERRMSG(const EditorSettings& settings, int code);
+// The text of run-time failure code `code` in the table of error texts that
+// both editors show; the empty text for a code the table does not hold.
+std::string ERRMSG(int code);
 
-// The main-menu loop, entered afresh (CURFILE "Untitled", SAVED 1); returns
-// after a confirmed Exit, with the screen cleared.
+// The main-menu loop, drawn afresh with the cursor on Load; returns after a
+// confirmed Exit, with the screen cleared. CURFILE, SAVED and LOADED are left
+// as they are, so that after the error box the header still names the
+// current file and Exit still warns of unsaved data.
 void MAINMENU(Editor& ed, const ShellCalls& calls);
 
 // The error box of failure code `code`, which waits for Enter. The layout
@@ -49,8 +56,9 @@ void MAINMENU(Editor& ed, const ShellCalls& calls);
 // cleared first, so that the next screens do not inherit them.
 void ERRTRAP(EditKit& kit, int code);
 
-// The whole run after start-up: the credits, then the main menu, entered
-// afresh after the error box of every failure; returns after a confirmed Exit.
+// The whole run after start-up: the credits, then the main menu (CURFILE
+// "Untitled", SAVED 1), entered again after the error box of every failure;
+// returns after a confirmed Exit.
 void run_shell(Editor& ed, const ShellCalls& calls);
 
 // "Please Wait" at (12, 35) for one second on the editor's clock, the

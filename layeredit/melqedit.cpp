@@ -42,7 +42,9 @@ bool SAVEDATA(MelqEdit& ed) {
 }
 
 bool LOADDATA(MelqEdit& ed) {
-  return load_data_file(ed, [&ed](const std::string& text) { read_layer_file(*ed.sets, ed.kit.CURFILE, text); });
+  return load_data_file(ed, [&ed](const std::string& text) {
+    read_into_copy(ed.sets, [&](LayerDataSets& sets) { read_layer_file(sets, ed.kit.CURFILE, text); });
+  });
 }
 
 void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, int column) {

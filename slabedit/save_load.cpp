@@ -10,7 +10,9 @@ bool SAVESLAB(Torvedit& t) {
 }
 
 bool LOADSLAB(Torvedit& t) {
-  return load_data_file(t, [&t](const std::string& text) { read_slab_file(t.kit.CURFILE, text, *t.data); });
+  return load_data_file(t, [&t](const std::string& text) {
+    read_into_copy(t.data, [&](SlabDataSets& sets) { read_slab_file(t.kit.CURFILE, text, sets); });
+  });
 }
 
 }  // namespace pave::slabedit

@@ -63,13 +63,23 @@ TEST(FileNamePrompt, EachEditorReadsTheAnswerItsWay) {
   EXPECT_EQ(layer.kit.CURFILE, "Untitled");
   EXPECT_EQ(s.row(22), "Load file: (Enter existing filename): *");
   s.type("  no such file.dat  {Enter}");
-  EXPECT_THROW(load_data_file(layer, reader), editkit::RunTimeError);
-  EXPECT_EQ(layer.kit.CURFILE, "no such file.dat");
+  try {
+    load_data_file(layer, reader);
+    ADD_FAILURE() << "no such file";
+  } catch (const editkit::RunTimeError& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, 17), "no such file.dat:") << "the name without its blanks";
+  }
+  EXPECT_EQ(layer.kit.CURFILE, "Untitled") << "a failed Load keeps the current name";
 
   Editor slab(kTorveditSettings, t.screen, t.keys, clock);
   t.type(" * {Enter}");
-  EXPECT_THROW(load_data_file(slab, reader), editkit::RunTimeError) << "a file named \" * \"";
-  EXPECT_EQ(slab.kit.CURFILE, " * ");
+  try {
+    load_data_file(slab, reader);
+    ADD_FAILURE() << "no file named \" * \"";
+  } catch (const editkit::RunTimeError& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, 4), " * :") << "the name as it stands";
+  }
+  EXPECT_EQ(slab.kit.CURFILE, "Untitled");
   EXPECT_EQ(t.row(22), "Load file: (Enter existing filename:) *");
   EXPECT_FALSE(read);
 }

@@ -126,14 +126,14 @@ TEST(Shell, RefusalsWaitForTheirOwnKey) {
 
 class ShellFiles : public layer_test::InTempDir {};
 
-// The error box of a Load of a file that does not exist; then a fresh main
-// menu with Untitled, where Load is still allowed.
+// The error box of a Load of a file that does not exist, under the current
+// name; then a fresh main menu with Untitled, where Load is still allowed.
 TEST_F(ShellFiles, LoadOfAMissingFileShowsFileNotFound) {
   MelqSession s;
   s.type("{Enter}{Enter}|nofile.dat{Enter}|{Enter}|{Enter}*{Enter}").type(kExit).run();
   EXPECT_EQ(s.row(0, 22), "Load file: (Enter existing filename):");
   EXPECT_EQ(s.shot(0).cursor_col(), 38);
-  EXPECT_EQ(s.row(1, 1), "File : < nofile.dat >");
+  EXPECT_EQ(s.row(1, 1), "File : < Untitled >");
   EXPECT_EQ(s.rows(1, 10, 12),
             (std::vector<std::string>{cols({{23, "╔" + times(34, "═") + "╗"}}),
                                       cols({{23, "║  Error   -  File not found       ║"}}),
@@ -146,17 +146,58 @@ TEST_F(ShellFiles, LoadOfAMissingFileShowsFileNotFound) {
   EXPECT_EQ(s.ed.LOADED, 0);
 }
 
-// A failure of code 13 (an item that is not a number): the layer editor has
-// no text for it, so nothing follows " -  ".
-TEST_F(ShellFiles, Code13ShowsNothingAfterTheDash) {
+// A failure of code 13 (an item that is not a number) shows "Type mismatch",
+// as in the slab editor.
+TEST_F(ShellFiles, Code13ShowsTypeMismatch) {
   write_file("bad.dat", "    1 (1)\r\n" + title_line("BAD") + "\r\n    1    0    X    1 (3)\r\n");
   MelqSession s;
   s.type("{Enter}{Enter}bad.dat{Enter}|{Enter}").type(kExit).run();
-  EXPECT_EQ(s.rows(0, 10, 12), (std::vector<std::string>{cols({{30, "╔" + times(20, "═") + "╗"}}),
-                                                         cols({{30, "║  Error   -         ║"}}),
-                                                         cols({{30, "╚" + times(20, "═") + "╝"}})}));
-  EXPECT_EQ(s.ed.sets->DSDEF(1), 1);  // the slot being read
-  EXPECT_EQ(s.ed.sets->DSTITLE(1), "BAD" + std::string(77, ' '));
+  EXPECT_EQ(s.rows(0, 10, 12), (std::vector<std::string>{cols({{23, "╔" + times(33, "═") + "╗"}}),
+                                                         cols({{23, "║  Error   -  Type mismatch       ║"}}),
+                                                         cols({{23, "╚" + times(33, "═") + "╝"}})}));
+}
+
+// A Load that fails part-way (the file ends early, more data sets than
+// slots, a letter in a number field) leaves the data sets, the file name and
+// the unsaved mark as they were, and Load may be tried again.
+TEST_F(ShellFiles, AFailedLoadLeavesTheDataSetsAsTheyWere) {
+  const std::string good = example("dual3.dat");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = good;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  std::string eleven = "   11 (1)\r\n";
+  for (int i = 0; i < 11; ++i) eleven += good.substr(good.find('\n') + 1);
+  struct Case {
+    const char* why;
+    std::string file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a file that ends early", good.substr(0, 250), "Input past end of file"},
+      {"11 data sets", eleven, "Subscript out of range"},
+      {"a letter in a number", replaced("    1    0    1    1 (3)", "    1    0    X    1 (3)"), "Type mismatch"},
+  };
+  for (const Case& c : cases) {
+    write_file("bad.dat", c.file);
+    MelqSession s;
+    s.ed.sets->DSDEF(1) = 1;
+    s.ed.sets->DSTITLE(1) = "KEPT";
+    s.ed.sets->GENTAB(1, pave::layeredit::MATL) = 2;
+    s.ed.sets->GENTAB(1, pave::layeredit::NL) = 5;
+    s.type("{Enter}{Enter}bad.dat{Enter}|{Enter}{Up}{Enter}|y{Enter}").run();
+    EXPECT_NE(s.row(0, 11).find(std::string(" -  ") + c.text + "       ║"), std::string::npos) << c.why;
+    EXPECT_EQ(s.row(1, 1), "File : < Untitled >") << c.why;
+    EXPECT_EQ(s.row(1, 20), "") << c.why;
+    auto& d = *s.ed.sets;
+    EXPECT_EQ(d.DSDEF(1), 1) << c.why;
+    EXPECT_EQ(d.DSTITLE(1), "KEPT") << c.why;
+    EXPECT_EQ(d.GENTAB(1, pave::layeredit::MATL), 2) << c.why;
+    EXPECT_EQ(d.GENTAB(1, pave::layeredit::NL), 5) << c.why;
+    EXPECT_EQ(d.DSDEF(2), 0) << c.why;
+    EXPECT_EQ(s.ed.LOADED, 0) << c.why << ": Load may be tried again";
+  }
 }
 
 // Enter alone saves under the current name, "Untitled" in a fresh run; "*"
@@ -177,7 +218,7 @@ TEST_F(ShellFiles, SavePromptAndItsAnswers) {
 }
 
 // A data set that cannot be written (a MATL of 300) leaves the old file as it
-// was and shows "Ilegal function call"; afterwards Exit does not warn.
+// was and shows "Ilegal function call"; afterwards Exit still warns.
 TEST_F(ShellFiles, ASaveThatFailsLeavesTheOldFile) {
   write_file("old.dat", "OLD");
   MelqSession s;
@@ -189,7 +230,7 @@ TEST_F(ShellFiles, ASaveThatFailsLeavesTheOldFile) {
   std::string text;
   std::getline(old, text);
   EXPECT_EQ(text, "OLD");
-  EXPECT_EQ(s.row(1, 20), "");
+  EXPECT_EQ(s.row(1, 20), "You have not saved your data file yet");
 }
 
 }  // namespace

@@ -135,7 +135,7 @@ TEST(Shell, LoadOfAMissingFileShowsTheErrorBoxThenAFreshMenu) {
   s.type(kLoad).type("{Enter}").snap().type("{Enter}").type(kExitYes);
   run(s);
   const Screen& box = s.shot(0);
-  expect_row(box, 1, "File : < nofile.dat >", "error box");
+  expect_row(box, 1, kUntitled, "error box: the current name is kept");
   expect_rows(box, 10,
               {std::string(22, ' ') + "╔══════════════════════════════════╗",
                std::string(22, ' ') + "║   Error  -  File not found       ║",
@@ -152,7 +152,9 @@ TEST(Shell, LoadOfAMissingFileShowsTheErrorBoxThenAFreshMenu) {
   EXPECT_EQ(s.t->LOADED, 0);
 }
 
-TEST(Shell, FailuresOfSaveEndInTheErrorBoxAndSettleTheUnsavedMark) {
+// After the error box the header still names the file that Save was given
+// and Exit still warns: the data were not saved.
+TEST(Shell, FailuresOfSaveEndInTheErrorBoxAndKeepTheNameAndTheUnsavedMark) {
   struct Case {
     const char* name;
     const char* text;
@@ -166,8 +168,59 @@ TEST(Shell, FailuresOfSaveEndInTheErrorBoxAndSettleTheUnsavedMark) {
     const Screen& box = s.shot(0);
     std::string row11 = box.text(11);
     EXPECT_EQ(row11.substr(row11.find_first_not_of(' ')), c.text) << c.name;
-    expect_row(s.shot(1), 20, "", "no unsaved warning after the error box");
+    expect_row(s.shot(1), 1, std::string("File : < ") + c.name + " >", "the name is kept");
+    expect_row(s.shot(1), 20, "You have not saved your data file yet", "the unsaved warning after the error box");
     EXPECT_EQ(s.t->LOADED, 1);
+  }
+}
+
+// A Load that fails part-way (the file ends early, a count beyond its table,
+// a letter in a number field) leaves the data sets, the file name and the
+// unsaved mark as they were, and Load may be tried again.
+TEST(Shell, AFailedLoadLeavesTheDataSetsAsTheyWere) {
+  const std::string example = testing::read_whole_file(std::string(PAVE_SOURCE_DIR) + "/examples/liquid1.dat");
+  auto replaced = [&](const std::string& from, const std::string& to) {
+    std::string text = example;
+    text.replace(text.find(from), from.size(), to);
+    return text;
+  };
+  std::string ten_slabs = "   10    0 (4)\r\n";
+  for (int i = 0; i < 10; ++i) ten_slabs += "    5    5    0    0    0    0 (5)\r\n";
+  struct Case {
+    const char* why;
+    std::string file;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"a file that ends early", example.substr(0, 329), "║   Error  -  Input past end of file       ║"},
+      {"NSLAB 10", replaced("    1    0 (4)\r\n    5    5    0    0    0    0 (5)\r\n", ten_slabs),
+       "║   Error  -  Subscript out of range       ║"},
+      {"a letter in a number", replaced("    0    0    1    1 (3)", "    0    X    1    1 (3)"),
+       "║   Error  -  Type mismatch       ║"},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    slab::reading_test::write_file("bad.dat", c.file);
+    Session s;
+    s.t->data->DSDEF(1) = 1;
+    s.t->data->DSTITLE(1) = "KEPT";
+    s.t->data->slot(1).NFOUND() = 2;
+    s.t->data->slot(1).NLG() = 3;
+    s.type("{Enter}").type(kLoad).type("bad.dat{Enter}").snap().type("{Enter}").type("{Up}{Enter}").snap();
+    s.type("y{Enter}");
+    run(s);
+    std::string row11 = s.shot(0).text(11);
+    EXPECT_EQ(row11.substr(row11.find_first_not_of(' ')), c.text) << c.why;
+    expect_row(s.shot(1), 1, kUntitled, c.why);
+    expect_row(s.shot(1), 20, "", c.why);
+    SlabDataSets& d = *s.t->data;
+    EXPECT_EQ(d.DSDEF(1), 1) << c.why;
+    EXPECT_EQ(d.DSTITLE(1), "KEPT") << c.why;
+    EXPECT_EQ(d.slot(1).NFOUND(), 2) << c.why;
+    EXPECT_EQ(d.slot(1).NLG(), 3) << c.why;
+    EXPECT_EQ(d.slot(1).NSLAB(), 1) << c.why;
+    EXPECT_EQ(d.DSDEF(2), 0) << c.why;
+    EXPECT_EQ(s.t->LOADED, 0) << c.why << ": Load may be tried again";
   }
 }
 

@@ -1,0 +1,175 @@
+// Save and Load as both editors run them from the main menu, with a file on
+// disk: a Save that fails part-way leaves the old file byte for byte and no
+// new file behind; the error box keeps the current file name and the unsaved
+// mark, so Exit still warns; a Save that succeeds replaces the whole file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "editkit/run_time_error.hpp"
+#include "editkit/save_load.hpp"
+#include "editkit/shell.hpp"
+#include "platform/screen/clock.hpp"
+#include "session.hpp"
+#include "support/failing_writer.hpp"
+
+namespace pave::test {
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::FailingWriter;
+using test_support::folder_entries;
+
+// A fresh folder that the test works in; removed afterwards.
+class InScratchFolder : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() / ("editkit-" + std::to_string(::getpid()) + "-" + info->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    old_ = fs::current_path();
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static void write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
+  static std::string read(const std::string& name) {
+    std::ifstream f(name, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+  }
+  fs::path dir_, old_;
+};
+
+// A file of 658 bytes, as a user's old data file might be, and the 5000
+// bytes that a Save writes in its place.
+const std::string kOld = std::string(600, 'o') + std::string(56, '.') + "\r\n";
+const std::string kNew = std::string(4998, 'n') + "\r\n";
+
+// The main menu of an editor whose Save writes kNew and whose data-set list
+// does nothing, or, when `screen_fails` is set, fails from its second call
+// on, as a screen can.
+struct MenuSession {
+  explicit MenuSession(const EditorSettings& settings) : ed(settings, s.screen, s.keys, clock) {}
+  void run(bool screen_fails = false) {
+    const ShellCalls calls{
+        .load = [this] { return load_data_file(ed, [](const std::string&) {}); },
+        .save = [this] { return save_data_file(ed, [] { return kNew; }); },
+        .data_sets =
+            [screen_fails, this] {
+              if (screen_fails && edits++ > 0)
+                throw editkit::RunTimeError(editkit::kSubscriptOutOfRange, "a screen failed");
+            },
+    };
+    run_shell(ed, calls);
+  }
+  // The screen as the user saw it when the key after the keys of `before`
+  // (the whole script up to that point) was read.
+  std::string row_after(const std::string& before, int r) const {
+    return s.row_at_key(static_cast<int>(parse_keys(before).size()) + 1, r);
+  }
+  Session s;
+  TestClock clock;
+  Editor ed;
+  int edits = 0;
+};
+
+const char* const kCreate = "{Enter}{Down}{Down}{Down}{Enter}";  // the credits, then Create
+const char* const kSave = "{Down}{Down}{Enter}";
+const char* const kEdit = "{Down}{Enter}";
+const char* const kExitQuestion = "{Up}{Enter}";
+
+struct FailedSave {
+  const char* why;
+  const char* name;       // the answer at the prompt
+  std::size_t allowed;    // bytes the writer takes before it fails
+  int error;
+  const char* box;        // the text of the error box
+};
+
+TEST_F(InScratchFolder, ASaveThatFailsPartWayLeavesTheOldFileAndExitWarns) {
+  const FailedSave cases[] = {
+      {"the disk full after part of the file", "old.dat", 100, ENOSPC, "Disk full"},
+      {"the disk full, a new name", "new.dat", 4096, ENOSPC, "Disk full"},
+      {"a device error before the first byte", "old.dat", 0, EIO, "Device I/O error"},
+  };
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    for (const FailedSave& c : cases) {
+      const std::string why = std::string(settings->program) + ", " + c.why;
+      for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+      write("old.dat", kOld);
+      MenuSession m(*settings);
+      FailingWriter writer(c.allowed, c.error);
+      m.ed.file_writer = &writer;
+      const std::string to_box = std::string(kCreate) + kSave + c.name + "{Enter}";
+      const std::string to_question = to_box + "{Enter}" + kExitQuestion;
+      m.s.type(to_question + "y{Enter}");
+      m.run();
+
+      EXPECT_EQ(writer.written, c.allowed) << why << ": part of the file was written";
+      EXPECT_EQ(read("old.dat"), kOld) << why << ": the old file byte for byte";
+      EXPECT_EQ(folder_entries("."), std::vector<std::string>{"old.dat"}) << why << ": nothing else left";
+      const std::string box = m.row_after(to_box, 11);
+      EXPECT_NE(box.find(std::string(" -  ") + c.box + "       ║"), std::string::npos) << why << ": " << box;
+      EXPECT_EQ(m.row_after(to_question, 1), std::string("File : < ") + c.name + " >") << why;
+      EXPECT_EQ(m.row_after(to_question, 20), "You have not saved your data file yet") << why;
+      EXPECT_EQ(m.ed.SAVED, 0) << why;
+    }
+  }
+}
+
+// The error box leaves the unsaved mark as it was: Exit warns after a failed
+// Save and after a data screen that failed, which had changed the data.
+TEST_F(InScratchFolder, ExitWarnsAfterAnErrorBoxWheneverTheDataAreUnsaved) {
+  struct Case {
+    const char* why;
+    std::string keys;  // up to the exit question
+    bool screen_fails;
+  };
+  const Case cases[] = {
+      {"a Save that failed after Create", std::string(kCreate) + kSave + "no/such/folder.dat{Enter}{Enter}", false},
+      {"a screen that failed after a Save", std::string(kCreate) + kSave + "a.dat{Enter}" + kEdit + "{Enter}", true},
+  };
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    for (const Case& c : cases) {
+      MenuSession m(*settings);
+      const std::string to_question = c.keys + kExitQuestion;
+      m.s.type(to_question + "y{Enter}");
+      m.run(c.screen_fails);
+      EXPECT_EQ(m.row_after(to_question, 20), "You have not saved your data file yet")
+          << settings->program << ", " << c.why;
+    }
+  }
+}
+
+TEST_F(InScratchFolder, ASaveReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
+  write("old.dat", kOld);
+  fs::permissions("old.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  editkit::write_data_file("old.dat", kNew);
+  EXPECT_EQ(read("old.dat"), kNew);
+  EXPECT_EQ(fs::status("old.dat").permissions(),
+            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"old.dat"});
+
+  fs::create_directory("data");
+  write("data/road.dat", kOld);
+  fs::create_symlink("data/road.dat", "link.dat");
+  editkit::write_data_file("link.dat", kNew);
+  EXPECT_TRUE(fs::is_symlink("link.dat")) << "the link is kept";
+  EXPECT_EQ(read("data/road.dat"), kNew) << "the file it names is replaced";
+  EXPECT_EQ(folder_entries("data"), std::vector<std::string>{"road.dat"});
+}
+
+}  // namespace
+}  // namespace pave::test
