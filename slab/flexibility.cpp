@@ -5,6 +5,7 @@
 
 #include "slab/coordinates.hpp"
 #include "slab/influence_curve.hpp"
+#include "slab/meeting_points.hpp"
 #include "slab/mesh.hpp"
 #include "slab/storage_plan.hpp"
 
@@ -21,83 +22,6 @@ constexpr Real kNoPoint = 1.0E20F;
 
 int node_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTNP(slab - 1) : 0; }
 int element_offset(const SlabRun& s, int slab) { return slab > 1 ? s.LASTEN(slab - 1) : 0; }
-
-// ---- Step 1: the points where three or four slabs meet ----
-
-void add_three(SlabRun& s, RecordSink& console, RecordSink& io, int a, int b, int c) {
-  if (s.NTSM3 == 8)
-    data_error(console, io,
-               R"~(/ " MORE THAN 8 POINTS WHERE THREE SLABS MEET (NTSM3), SO COMPUTATION STOPS.")~");
-  s.NTSM3 += 1;
-  s.NPSM3(1, s.NTSM3) = a;
-  s.NPSM3(2, s.NTSM3) = b;
-  s.NPSM3(3, s.NTSM3) = c;
-}
-
-void add_four(SlabRun& s, RecordSink& console, RecordSink& io, int a, int b, int c, int d) {
-  if (s.NTSM == 4)
-    data_error(console, io, R"~(/ " MORE THAN 4 POINTS WHERE FOUR SLABS MEET (NTSM), SO COMPUTATION STOPS.")~");
-  s.NTSM += 1;
-  s.NPSM(1, s.NTSM) = a;
-  s.NPSM(2, s.NTSM) = b;
-  s.NPSM(3, s.NTSM) = c;
-  s.NPSM(4, s.NTSM) = d;
-}
-
-// One pair of joints J1 < J2 of which exactly one runs along Y: the first
-// node equality that holds decides the pair; a failed side condition then
-// ends it without a point.
-void meeting_point(SlabRun& s, RecordSink& console, RecordSink& io, int J1, int J2) {
-  const bool along_y = s.JSIDE(J1) <= 2;
-  const int S1 = s.JSLAB(1, J1), S2 = s.JSLAB(2, J1);
-  if (s.ISNN(2, J1) == s.ISNN(2, J2)) {
-    const int JB = along_y ? s.JONO(3, S1) : s.JONO(1, S1);
-    if (JB != 0) {
-      const int b = along_y ? s.ISNN(1, J1) : s.ISNN(1, J2);
-      const int c = along_y ? s.ISNN(1, J2) : s.ISNN(1, J1);
-      add_four(s, console, io, s.LFNN(1, JB), b, c, s.ISNN(2, J1));
-    } else if (along_y) {
-      add_three(s, console, io, s.ISNN(1, J1), s.ISNN(1, J2), s.ISNN(2, J1));
-    } else {
-      add_three(s, console, io, s.ISNN(1, J2), s.ISNN(1, J1), s.ISNN(2, J1));
-    }
-  } else if (s.LFNN(1, J1) == s.LFNN(1, J2)) {
-    const bool free = along_y ? (s.JSIDE(J1) == 2 || s.JONO(4, S2) == 0) : s.JONO(2, S2) == 0;
-    if (!free) return;
-    if (along_y) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J2), s.LFNN(2, J1));
-    else add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.LFNN(2, J2));
-  } else if (along_y) {
-    if (s.ISNN(1, J2) == s.LFNN(2, J1)) {
-      if (s.JONO(4, S1) == 0) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.ISNN(2, J2));
-    } else if (s.ISNN(1, J1) == s.LFNN(2, J2)) {
-      if (s.JONO(3, S2) == 0) add_three(s, console, io, s.LFNN(1, J2), s.LFNN(2, J2), s.ISNN(2, J1));
-    }
-  } else {
-    if (s.ISNN(1, J1) == s.LFNN(2, J2)) {
-      if (s.JONO(1, S2) == 0) add_three(s, console, io, s.LFNN(1, J2), s.LFNN(2, J2), s.ISNN(2, J1));
-    } else if (s.LFNN(2, J1) == s.ISNN(1, J2)) {
-      if (s.JONO(2, S1) == 0) add_three(s, console, io, s.LFNN(1, J1), s.LFNN(2, J1), s.ISNN(2, J2));
-    }
-  }
-}
-
-void meeting_points(SlabRun& s, RecordSink& console, RecordSink& io) {
-  s.NTSM = 0;
-  s.NTSM3 = 0;
-  if (s.NSLAB == 1 || s.NJOINT < 2) return;
-  for (int J1 = 1; J1 <= s.NJOINT; ++J1)
-    for (int J2 = J1 + 1; J2 <= s.NJOINT; ++J2)
-      if ((s.JSIDE(J1) <= 2) != (s.JSIDE(J2) <= 2)) meeting_point(s, console, io, J1, J2);
-  if (s.MDPO == 0) return;
-  write(io, R"~(/ 5X, "NO. OF TIMES FOUR  SLABS MEET (NTSM)", I5)~", s.NTSM);
-  for (int p = 1; p <= s.NTSM; ++p)
-    write(io, R"~(/ 5X, "THE  NODAL  NUMBERS WHEN  FOUR SLABS MEET (NPSM) ARE:", 5X, 4I5)~",
-          each(1, 4, [&](int k) { return s.NPSM(k, p); }));
-  write(io, R"~(/ 5X, "NO. OF TIMES THREE SLABS MEET (NTSM3)", I3)~", s.NTSM3);
-  for (int p = 1; p <= s.NTSM3; ++p)
-    write(io, R"~(/ 5X, "THE  NODAL  NUMBERS WHEN THREE SLABS MEET (NPSM3) ARE:", 5X, 8I5)~",
-          each(1, 3, [&](int k) { return s.NPSM3(k, p); }));
-}
 
 // ---- Step 3: one term per element ----
 
@@ -119,7 +43,7 @@ void element_terms(const SlabRun& s, BandStorage& w) {
 
 // ---- Step 4: the type of every node ----
 
-void node_types(SlabRun& s, RecordSink& console, RecordSink& io) {
+void node_types(SlabRun& s, RecordSink& io) {
   for (int n = 1; n <= s.NNODE; ++n) {
     s.NDTY(n) = 1;
     s.NPOP(n) = 0;
@@ -138,26 +62,14 @@ void node_types(SlabRun& s, RecordSink& console, RecordSink& io) {
         s.NPOP(n2) = n1;
       }
     }
-    // A node may belong to one meeting point only, or the groups of the
-    // foundation stiffness would overlap.
-    Table1<int, kMaxNodes> points;
-    auto claim = [&](int n) {
-      if (points(n) != 0)
-        data_error(console, io,
-                   R"~(/ " NODE" I5 " IS A NODE OF MORE THAN ONE POINT WHERE SLABS MEET, SO COMPUTATION STOPS.")~",
-                   n);
-      points(n) = 1;
-    };
     for (int p = 1; p <= s.NTSM3; ++p) {
       for (int k = 1; k <= 3; ++k) {
-        claim(s.NPSM3(k, p));
         s.NPOP(s.NPSM3(k, p)) = s.NPSM3(1, p);
         s.NDTY(s.NPSM3(k, p)) = k == 1 ? 3 : 0;
       }
     }
     for (int p = 1; p <= s.NTSM; ++p) {
       for (int k = 1; k <= 4; ++k) {
-        claim(s.NPSM(k, p));
         s.NPOP(s.NPSM(k, p)) = s.NPSM(1, p);
         s.NDTY(s.NPSM(k, p)) = k == 1 ? 4 : 0;
       }
@@ -315,7 +227,7 @@ void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
   w.PACK2.shape(s.NNODE);
   for (int k = 1; k <= w.PACK1.size(); ++k) w.PACK1.at(k) = 0.0F;
   element_terms(s, w);
-  node_types(s, console, io);
+  node_types(s, io);
   matrix_rows(s, w, console, io);
   shared_points(s, w);
   for (int k = 1; k <= w.PACK1.size(); ++k) w.PACK2.at(k) = w.PACK1.at(k);

@@ -27,9 +27,9 @@ void foundation_flexibility(SlabRun& s, BandStorage& w, RecordSink& console, Rec
 
 // The global coordinates and symmetry code (GLCORD) and, on a layered
 // foundation (NFOUND = 2), the influence curve (RADSET) must be in place.
-// The foundation terms are chosen by NFOUND. Data errors: more meeting points
-// than their tables hold, a node of two meeting points, and two nodes at one
-// place that share no foundation point.
+// The foundation terms are chosen by NFOUND. Data errors: those of the
+// meeting points (meeting_points.hpp), and two nodes at one place that share
+// no foundation point.
 void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io);
 
 // The half sizes of element NE along X and Y in the global coordinates.
