@@ -121,11 +121,22 @@ void clear_results(LayerRun& s, int NJ, int NI, int NK) {
 
 // The coefficients of a layer for the current transform variable, computed
 // once per value of m and per layer, whichever pair asks first.
+//
+// With every interface bonded they come from the chain as long as it holds.
+// Its magnitude guard takes products of 1E-70 or less as 0, and the
+// coefficients of the top layer are carried as exp(-m) times their value, so
+// once exp(-m) is within ten decades of the guard the guard starts to drop
+// products that matter; above m = 160 the chain gives nothing at all. Beyond
+// that point, and wherever the chain has lost a coefficient of the last
+// layer, the general system with every interface bonded takes over, so that
+// the integral goes on with sound coefficients until it has converged.
+constexpr Real kChainLimit = 138.0f;  // exp(-138) = 1.0E-60
+
 class CoefficientSource {
  public:
   CoefficientSource(const LayerStack& st, bool bonded, const Table1<int, kMaxInterfaces>& INT, RecordSink& IO)
-      : st_(st), bonded_(bonded), INT_(INT), IO_(IO) {
-    if (!bonded_) sys_ = std::make_unique<InterfaceSystem>();
+      : st_(st), bonded_(bonded), INT_(INT), IO_(IO), sys_(std::make_unique<InterfaceSystem>()) {
+    all_bonded_.fill(1);
   }
 
   const Coefficients<Dbl>& of(Real m, int L) {
@@ -133,13 +144,17 @@ class CoefficientSource {
       m_ = m;
       valid_ = true;
       ready_.fill(0);
-      if (bonded_) BONDCF(chain_, st_, m, kLayeredSystemGuards);
-      else INTFCF(st_, m, INT_, *sys_, IO_);
+      chain_ = false;
+      if (bonded_ && m <= kChainLimit) {
+        BONDCF(bonded_chain_, st_, m, kLayeredSystemGuards);
+        chain_ = bonded_chain_.V(2) != 0 && bonded_chain_.V(4) != 0;
+      }
+      if (!chain_) INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
     }
     if (!ready_(L)) {
       ready_(L) = 1;
-      if (bonded_) {
-        COEFV(chain_, L, st_, m, abcd_(L), kLayeredSystemGuards);
+      if (chain_) {
+        COEFV(bonded_chain_, L, st_, m, abcd_(L), kLayeredSystemGuards);
       } else {
         for (int k = 1; k <= 4; ++k) abcd_(L)(k) = sys_->COEF(4 * (L - 1) + k);
       }
@@ -152,10 +167,11 @@ class CoefficientSource {
   bool bonded_;
   const Table1<int, kMaxInterfaces>& INT_;
   RecordSink& IO_;
-  bool valid_ = false;
+  bool valid_ = false, chain_ = false;
   Real m_ = 0;
-  BondedChain<Dbl> chain_;
+  BondedChain<Dbl> bonded_chain_;
   std::unique_ptr<InterfaceSystem> sys_;
+  Table1<int, kMaxInterfaces> all_bonded_;
   Table1<int, kMaxLayers> ready_;
   Table1<Coefficients<Dbl>, kMaxLayers> abcd_;
 };

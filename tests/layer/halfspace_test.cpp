@@ -136,4 +136,35 @@ TEST(HalfSpace, SurfaceDeflectionConvergesToTheToleranceWhateverTheDepthOfTheSta
   }
 }
 
+// Nineteen equal layers of 1 in under a radius of 6 in: the transform
+// variable is 3 x, and near the surface the integrands hardly decay within
+// the cycles, so the coefficients must hold at every m the cycles reach
+// (up to 356 here), past the bonded chain's cut-off at 160 and its
+// magnitude guard. Foster and Ahlvin on the axis, within 0.5 per cent of q
+// (w: of itself) at z = 0.001, a/10 and a/2; a design run, DEL = 0.001.
+TEST(HalfSpace, NineteenThinBondedLayersNearTheSurface) {
+  const float a = 6, q = 80, nu = 0.35f;
+  for (int nbond : {1, 0}) {
+    auto s = new_run();
+    set_equal_layers(*s, 19, kE, nu, 1.0f);
+    s->NBOND = nbond;
+    for (int i = 1; i <= 18; ++i) s->INT(i) = 1;
+    set_depths(*s, {0.001f, 0.1f * a, 0.5f * a});
+    set_wheel(*s, a, q, {0.0f});
+    s->DEL = 0.001f;
+    s->ICL = 80;
+    run_layers(*s, 5);
+    for (int I = 1; I <= s->NZ; ++I) {
+      const double z = s->ZC(I), R = std::sqrt(a * a + z * z), c = z / R;
+      const double w = (1 + nu) * q * a / kE * (a / R + (1 - 2 * nu) * (R - z) / a);
+      const double sz = q * (1 - c * c * c), sr = q / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c);
+      const std::string what = "NBOND=" + std::to_string(nbond) + " z=" + std::to_string(z);
+      EXPECT_NEAR(s->RES(1, I, 1), w, 5e-3 * w) << what;
+      EXPECT_NEAR(s->RES(1, I, 2), sz, 5e-3 * q) << what;
+      EXPECT_NEAR(s->RES(1, I, 3), sr, 5e-3 * q) << what;
+      EXPECT_NEAR(s->RES(1, I, 4), sr, 5e-3 * q) << what;
+    }
+  }
+}
+
 }  // namespace

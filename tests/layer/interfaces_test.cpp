@@ -97,6 +97,33 @@ TEST(Interfaces, GeneralSystemWithEveryInterfaceBondedEqualsTheBondedWay) {
       }
 }
 
+// At a fine tolerance (DEL = 1E-6) the cycles run on to large m, where the
+// bonded chain's magnitude guard once dropped the coefficients it carries;
+// the bonded way gives the general system's responses there too, at the
+// surface and at depth, within 0.1 per cent (of the value, or of 1E-3 of
+// the scale of the component where the value is near 0).
+TEST(Interfaces, BondedWayEqualsTheGeneralSystemAtAFineTolerance) {
+  auto bonded = new_run(), general = new_run();
+  for (auto* s : {bonded.get(), general.get()}) {
+    set_layers(*s, {5.0e5f, 2.0e4f, 7.5e3f}, {0.35f, 0.40f, 0.45f}, {4.0f, 8.0f});
+    set_depths(*s, {0.0f, 0.5f, 2.0f, 3.99f, 12.0f, 24.0f});
+    set_wheel(*s, 4.5f, 100.0f, {0.0f, 2.25f, 4.5f, 9.0f, 13.5f});
+    s->DEL = 1e-6f;
+    s->ICL = 80;
+  }
+  general->NBOND = 0;
+  general->INT(1) = general->INT(2) = 1;
+  run_layers(*bonded, 9);
+  run_layers(*general, 9);
+  for (int J = 1; J <= 5; ++J)
+    for (int I = 1; I <= 6; ++I)
+      for (int K = 1; K <= 9; ++K) {
+        const double a = bonded->RES(J, I, K), b = general->RES(J, I, K);
+        const double scale = K == 1 ? general->RES(1, 1, 1) : K < 6 ? 100.0 : 100.0 / 2.0e4;
+        EXPECT_NEAR(a, b, 1e-3 * std::max(std::fabs(b), 1e-3 * scale)) << J << " " << I << " " << K;
+      }
+}
+
 // Two equal layers, frictionless between them, are not the half-space: the
 // shear that the half-space carries at that depth is gone.
 TEST(Interfaces, EqualLayersWithAFrictionlessInterfaceAreNotTheHalfSpace) {
