@@ -203,10 +203,14 @@ Real influence_at(Real R, const SlabRun& s) {
   int L = 2;
   while (L < 21 && s.RADII(L) < R) ++L;
   if (L == 21) L = 20;
+  // The curve grows as 1/R near the load; R times the curve is smooth (it
+  // tends to constants both near the load and far from it), so that is what
+  // the three points interpolate.
   const Real R1 = s.RADII(L - 1), R2 = s.RADII(L), R3 = s.RADII(L + 1);
-  return s.WINF(L - 1) * (R - R2) * (R - R3) / ((R1 - R2) * (R1 - R3)) +
-         s.WINF(L) * (R - R1) * (R - R3) / ((R2 - R1) * (R2 - R3)) +
-         s.WINF(L + 1) * (R - R1) * (R - R2) / ((R3 - R1) * (R3 - R2));
+  const Real q = R1 * s.WINF(L - 1) * (R - R2) * (R - R3) / ((R1 - R2) * (R1 - R3)) +
+                 R2 * s.WINF(L) * (R - R1) * (R - R3) / ((R2 - R1) * (R2 - R3)) +
+                 R3 * s.WINF(L + 1) * (R - R1) * (R - R2) / ((R3 - R1) * (R3 - R2));
+  return q / R;
 }
 
 Real LYRFLA(Real A, Real B, const SlabRun& s) {

@@ -47,8 +47,10 @@ Real SOLFLP(Real PRS, Real R, Real YMS);
 Real LYRFLA(Real A, Real B, const SlabRun& s);
 Real LYRFLP(Real R, const SlabRun& s);
 
-// The influence curve at distance R by three-point Lagrange interpolation;
-// beyond the last radius it extrapolates with the last three points.
+// The influence curve at distance R: R times the curve by three-point
+// Lagrange interpolation, divided by R (beyond the last radius it
+// extrapolates with the last three points). On equal layers R times the
+// curve is a constant, so the terms are those of the solid foundation.
 Real influence_at(Real R, const SlabRun& s);
 
 }  // namespace pave::slab

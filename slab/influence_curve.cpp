@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <memory>
+#include <vector>
 
 #include "layer/coefficients.hpp"
 #include "slab/coordinates.hpp"
@@ -13,45 +14,98 @@ namespace pave::slab {
 
 namespace {
 
-constexpr Real kPi = 3.1415929F;
+constexpr Dbl kPi = 3.14159265358979323846;
 
-// The 32-point and 8-point Gauss-Legendre rules, to six decimals.
-constexpr std::array<Real, 32> kX32{
-    -0.997264F, -0.985612F, -0.964762F, -0.934906F, -0.896321F, -0.849368F, -0.794484F, -0.732182F,
-    -0.663044F, -0.587716F, -0.506900F, -0.421351F, -0.331869F, -0.239287F, -0.144472F, -0.048308F,
-    0.048308F,  0.144472F,  0.239287F,  0.331869F,  0.421351F,  0.506900F,  0.587716F,  0.663044F,
-    0.732182F,  0.794484F,  0.849368F,  0.896321F,  0.934906F,  0.964762F,  0.985612F,  0.997264F};
-constexpr std::array<Real, 32> kW32{
-    0.007019F, 0.016274F, 0.025392F, 0.034274F, 0.042836F, 0.050998F, 0.058684F, 0.065822F,
-    0.072346F, 0.078194F, 0.083312F, 0.087652F, 0.091174F, 0.093844F, 0.095639F, 0.096540F,
-    0.096540F, 0.095639F, 0.093844F, 0.091174F, 0.087652F, 0.083312F, 0.078194F, 0.072346F,
-    0.065822F, 0.058684F, 0.050998F, 0.042836F, 0.034274F, 0.025392F, 0.016274F, 0.007019F};
-constexpr std::array<Real, 8> kX8{-0.960290F, -0.796666F, -0.525532F, -0.183435F,
-                                  0.183435F,  0.525532F,  0.796666F,  0.960290F};
-constexpr std::array<Real, 8> kW8{0.101229F, 0.222381F, 0.313707F, 0.362684F,
-                                  0.362684F, 0.313707F, 0.222381F, 0.101229F};
+// An interface at depth z changes the surface response at wave number k by
+// terms of exp(-2 k z) times powers of k z; beyond 2 k z = kDecay they are
+// below the double-precision rounding of the response, so the interface is
+// left out there, and past the first interface the integral ends.
+constexpr Dbl kDecay = 36.0;
 
-// The first 30 positive zeros of J0, to five decimals.
-constexpr std::array<Real, 30> kZeroJ0{
-    2.40483F,  5.52008F,  8.65373F,  11.79153F, 14.93092F, 18.07106F, 21.21164F, 24.35247F,
-    27.49348F, 30.63461F, 33.77582F, 36.91710F, 40.05843F, 43.19979F, 46.34119F, 49.48261F,
-    52.62405F, 55.76551F, 58.90698F, 62.04847F, 65.18996F, 68.33147F, 71.47298F, 74.61450F,
-    77.75603F, 80.89756F, 84.03909F, 87.18063F, 90.32217F, 93.46372F};
+// ---- Gauss-Legendre rule of 16 points on [-1, 1], with the barycentric
+// weights of its abscissae for interpolation through them ----
 
-// The stack of layers in the form of the layer-coefficient chain: thickness
-// ratios TN, depth ratios ZN of the interfaces, moduli and Poisson's ratios.
-layer::LayerStack stack_of(const SlabRun& s, Real& htot) {
-  layer::LayerStack st;
-  st.NL1 = s.NL - 1;
-  htot = 0.0F;
-  for (int i = 1; i <= st.NL1; ++i) htot += s.TH(i);
-  Real depth = 0.0F;
-  for (int i = 1; i <= st.NL1; ++i) {
-    depth += s.TH(i);
-    st.HD(i) = depth / htot;
-    st.HH(i) = s.TH(i) / htot;
+constexpr int kNodes = 16;
+
+struct Rule {
+  std::array<Dbl, kNodes> x{}, w{}, bary{};
+  Rule() {
+    for (int i = 0; i < kNodes; ++i) {
+      Dbl t = std::cos(kPi * (i + 0.75) / (kNodes + 0.5)), dp = 1;
+      for (int it = 0; it < 100; ++it) {  // Newton on P16(t)
+        Dbl p0 = 1, p1 = t;
+        for (int n = 2; n <= kNodes; ++n) {
+          const Dbl p2 = ((2 * n - 1) * t * p1 - (n - 1) * p0) / n;
+          p0 = p1;
+          p1 = p2;
+        }
+        dp = kNodes * (t * p1 - p0) / (t * t - 1);
+        const Dbl step = p1 / dp;
+        t -= step;
+        if (std::fabs(step) < 1e-16) break;
+      }
+      x[static_cast<std::size_t>(kNodes - 1 - i)] = t;
+      w[static_cast<std::size_t>(kNodes - 1 - i)] = 2 / ((1 - t * t) * dp * dp);
+    }
+    for (std::size_t j = 0; j < kNodes; ++j) {
+      Dbl prod = 1;
+      for (std::size_t i = 0; i < kNodes; ++i)
+        if (i != j) prod *= x[j] - x[i];
+      bary[j] = 1 / prod;
+    }
   }
-  for (int i = 1; i <= s.NL; ++i) {
+};
+
+const Rule& rule() {
+  static const Rule r;
+  return r;
+}
+
+// J0(x) in double precision: the power series below 12, Hankel's asymptotic
+// expansion from 12 on (both to about 1E-12).
+Dbl bessel_j0(Dbl x) {
+  x = std::fabs(x);
+  if (x < 12) {
+    const Dbl q = -x * x / 4;
+    Dbl term = 1, sum = 1;
+    for (int k = 1; k < 80 && std::fabs(term) > 1e-17 * std::fabs(sum) + 1e-300; ++k) {
+      term *= q / (static_cast<Dbl>(k) * k);
+      sum += term;
+    }
+    return sum;
+  }
+  // sqrt(2 / (pi x)) (P cos chi - Q sin chi), chi = x - pi/4, with the
+  // coefficients a(k) = -a(k-1) (2k - 1)^2 / (8k) taken alternately into P
+  // and Q, each with the sign (-1)^(k/2), until they stop falling.
+  Dbl P = 1, Q = 0, a = 1, last = 1;
+  for (int k = 1; k < 60; ++k) {
+    a *= -static_cast<Dbl>((2 * k - 1) * (2 * k - 1)) / (8.0 * k * x);
+    if (std::fabs(a) > last || std::fabs(a) < 1e-17) break;
+    last = std::fabs(a);
+    const Dbl sign = (k / 2) % 2 == 0 ? 1 : -1;
+    if (k % 2 == 0) P += sign * a;
+    else Q += sign * a;
+  }
+  const Dbl chi = x - kPi / 4;
+  return std::sqrt(2 / (kPi * x)) * (P * std::cos(chi) - Q * std::sin(chi));
+}
+
+// ---- The layers ----
+
+// The top n + 1 layers as a stack of n interfaces, the last of them taken
+// as unbounded: ratios to the depth of interface n.
+layer::LayerStack top_stack(const SlabRun& s, int n) {
+  layer::LayerStack st;
+  st.NL1 = n;
+  Real zn = 0.0F;
+  for (int i = 1; i <= n; ++i) zn += s.TH(i);
+  Real depth = 0.0F;
+  for (int i = 1; i <= n; ++i) {
+    depth += s.TH(i);
+    st.HD(i) = depth / zn;
+    st.HH(i) = s.TH(i) / zn;
+  }
+  for (int i = 1; i <= n + 1; ++i) {
     st.EL(i) = s.E(i);
     st.PR(i) = s.PRBF(i);
   }
@@ -59,99 +113,124 @@ layer::LayerStack stack_of(const SlabRun& s, Real& htot) {
   return st;
 }
 
-// The surface deflection factor of the layered solution for transform
-// variable lambda: the vertical displacement factor of layer 1 at the top.
-Real surface_factor(const layer::LayerStack& st, Real lambda, layer::BondedChain<Real>& chain) {
-  const layer::CoefficientGuards& g = layer::kSlabFoundationGuards;
-  layer::BONDCF(chain, st, lambda, g);
-  layer::Coefficients<Real> CL;
-  layer::COEFV(chain, 1, st, lambda, CL, g);
-  const Real nu = st.PR(1);
-  const Real x = lambda * st.HD(1);
-  const Real eu = x < 80.0F ? std::exp(-x) : 0.0F;
-  return (CL(1) - (2.0F - 4.0F * nu) * CL(3)) * eu - (CL(2) + (2.0F - 4.0F * nu) * CL(4));
+// The surface deflection kernel of the layers at wave number k, less that of
+// the top layer's own half-space: WK(k) + 2 (1 - nu1), WK being the vertical
+// displacement factor of layer 1 at the top. It falls as exp(-2 k TH(1)).
+class Kernel {
+ public:
+  explicit Kernel(const SlabRun& s) : nu_(s.PRBF(1)), chain_(std::make_unique<layer::BondedChain<Dbl>>()) {
+    Dbl depth = 0;
+    for (int n = 1; n <= s.NL - 1; ++n) {
+      depth += s.TH(n);
+      depth_.push_back(depth);
+      stacks_.push_back(top_stack(s, n));
+    }
+  }
+  Dbl operator()(Dbl k) {
+    // The interfaces that still matter at k (the first one always).
+    std::size_t n = 1;
+    while (n < depth_.size() && 2 * k * depth_[n] < kDecay) ++n;
+    const layer::LayerStack& st = stacks_[n - 1];
+    const Real lambda = static_cast<Real>(k * depth_[n - 1]);
+    const layer::CoefficientGuards& g = layer::kSlabFoundationGuards;
+    layer::BONDCF(*chain_, st, lambda, g);
+    layer::Coefficients<Dbl> CL;
+    layer::COEFV(*chain_, 1, st, lambda, CL, g);
+    const Dbl nu = nu_;
+    const Dbl eu = std::exp(-static_cast<Dbl>(lambda) * st.HD(1));
+    const Dbl WK = (CL(1) - (2 - 4 * nu) * CL(3)) * eu - (CL(2) + (2 - 4 * nu) * CL(4));
+    return WK + 2 * (1 - nu);
+  }
+  Dbl last_wave_number() const { return kDecay / (2 * depth_[0]); }
+  Dbl first_panel() const { return 1 / depth_.back(); }
+
+ private:
+  Dbl nu_;
+  std::unique_ptr<layer::BondedChain<Dbl>> chain_;
+  std::vector<Dbl> depth_;
+  std::vector<layer::LayerStack> stacks_;
+};
+
+// The kernel on panels of wave numbers, each with its values at the 16
+// Gauss points: [0, 1 / HTOT], then panels growing by half their length
+// each, up to the end of the kernel. Within a panel the kernel is smooth
+// enough for the polynomial through its 16 values.
+struct Panel {
+  Dbl a = 0, b = 0;
+  std::array<Dbl, kNodes> k{}, d{};
+  // The kernel at wave number q of the panel, by barycentric interpolation.
+  Dbl at(Dbl q) const {
+    const Rule& r = rule();
+    const Dbl t = (2 * q - a - b) / (b - a);
+    Dbl num = 0, den = 0;
+    for (std::size_t j = 0; j < kNodes; ++j) {
+      const Dbl diff = t - r.x[j];
+      if (diff == 0) return d[j];
+      num += r.bary[j] / diff * d[j];
+      den += r.bary[j] / diff;
+    }
+    return num / den;
+  }
+};
+
+std::vector<Panel> kernel_panels(const SlabRun& s) {
+  Kernel kernel(s);
+  const Rule& r = rule();
+  const Dbl end = kernel.last_wave_number();
+  std::vector<Panel> panels;
+  Dbl a = 0, b = std::min(kernel.first_panel(), end);
+  while (true) {
+    Panel p;
+    p.a = a;
+    p.b = b;
+    for (std::size_t j = 0; j < kNodes; ++j) {
+      p.k[j] = (a + b) / 2 + (b - a) / 2 * r.x[j];
+      p.d[j] = kernel(p.k[j]);
+    }
+    panels.push_back(p);
+    if (b >= end) break;
+    a = b;
+    b = std::min(1.5 * b, end);
+  }
+  return panels;
+}
+
+// The integral of J0(k R) times the kernel over all panels. A panel on
+// which J0(k R) swings more than twice is cut into equal pieces of at most
+// two swings, each integrated by the 16-point rule on the kernel's
+// polynomial.
+Dbl hankel_integral(const std::vector<Panel>& panels, Dbl R) {
+  const Rule& r = rule();
+  Dbl sum = 0;
+  for (const Panel& p : panels) {
+    const int pieces = std::max(1, static_cast<int>(std::ceil(R * (p.b - p.a) / (4 * kPi))));
+    if (pieces == 1) {
+      for (std::size_t j = 0; j < kNodes; ++j) sum += (p.b - p.a) / 2 * r.w[j] * bessel_j0(p.k[j] * R) * p.d[j];
+      continue;
+    }
+    const Dbl h = (p.b - p.a) / pieces;
+    for (int piece = 0; piece < pieces; ++piece) {
+      const Dbl c = p.a + (piece + 0.5) * h;
+      for (std::size_t j = 0; j < kNodes; ++j) {
+        const Dbl q = c + h / 2 * r.x[j];
+        sum += h / 2 * r.w[j] * bessel_j0(q * R) * p.at(q);
+      }
+    }
+  }
+  return sum;
 }
 
 }  // namespace
 
-void JBESSL(Real X, int N, Real& BJ, Real D, int& JERR) {
-  BJ = 0.0F;
-  if (N < 0) {
-    JERR = 1;
-    return;
-  }
-  if (X <= 0.0F) {
-    JERR = 2;
-    return;
-  }
-  const int NTEST = X <= 15.0F ? static_cast<int>(20.0F + 10.0F * X - X * X / 3.0F)
-                               : static_cast<int>(90.0F + X / 2.0F);
-  if (N >= NTEST) {
-    JERR = 4;
-    return;
-  }
-  JERR = 0;
-  Real BPREV = 0.0F;
-  const int MA = X < 5.0F ? static_cast<int>(X + 6.0F) : static_cast<int>(1.4F * X + 60.0F / X);
-  const int MB = N + static_cast<int>(X) / 4 + 2;
-  const int MZERO = std::max(MA, MB);
-  for (int M = MZERO; M <= NTEST; M += 3) {
-    Real FM1 = 1.0E-28F, FM = 0.0F, ALPHA = 0.0F;
-    int JT = M % 2 == 0 ? -1 : 1;
-    for (int K = 1; K <= M - 2; ++K) {
-      const int MK = M - K;
-      const Real BMK = 2.0F * static_cast<Real>(MK) * FM1 / X - FM;
-      FM = FM1;
-      FM1 = BMK;
-      if (MK == N + 1) BJ = BMK;
-      JT = -JT;
-      ALPHA += static_cast<Real>(1 + JT) * BMK;
-    }
-    const Real BMK = 2.0F * FM1 / X - FM;
-    if (N == 0) BJ = BMK;
-    ALPHA += BMK;  // J0 + 2 (J2 + J4 + ...) on the recurrence's scale
-    BJ = BJ / ALPHA;
-    if (std::fabs(BJ - BPREV) <= std::fabs(D * BJ)) return;
-    BPREV = BJ;
-  }
-  JERR = 3;
-}
-
 void LYRINT(SlabRun& s, int nrad) {
-  Real htot = 0.0F;
-  const layer::LayerStack st = stack_of(s, htot);
-  auto chain = std::make_unique<layer::BondedChain<Real>>();
-  const Real nu = s.PRBF(1);
-  Table1<Real, kRadii> SUMC, TRMC;
-  for (int i = 1; i <= nrad; ++i) s.WINF(i) = 0.0F;
-  Real A = 0.0F, B = 0.0F;
-  const int intervals = std::max(s.MAXIC, 1);
-  for (int intv = 1; intv <= intervals; ++intv) {
-    const bool first = intv == 1;
-    const int ngp = first ? 32 : 8;
-    for (int i = 1; i <= nrad; ++i) SUMC(i) = 0.0F;
-    A = B;
-    B = kZeroJ0[static_cast<std::size_t>(intv - 1)];
-    for (int k = 0; k < ngp; ++k) {
-      const Real x = first ? kX32[static_cast<std::size_t>(k)] : kX8[static_cast<std::size_t>(k)];
-      const Real w = first ? kW32[static_cast<std::size_t>(k)] : kW8[static_cast<std::size_t>(k)];
-      const Real m = x * (B - A) / 2.0F + (B + A) / 2.0F;
-      Real J = 0.0F;
-      int jerr = 0;
-      JBESSL(m, 0, J, 0.001F, jerr);  // with no convergence the last estimate serves
-      const Real FAC = w * (B - A) * 0.5F / (2.0F * kPi);
-      for (int i = 1; i <= nrad; ++i) {
-        const Real lambda = m * htot / s.RADII(i);
-        const Real WK = surface_factor(st, lambda, *chain);
-        TRMC(i) = -((1.0F + nu) * FAC * J * WK) / s.RADII(i);
-        SUMC(i) += TRMC(i);
-      }
-    }
-    // An interval whose last point lies beyond the cut-offs adds nothing.
-    for (int i = 1; i <= nrad; ++i) {
-      if (TRMC(i) == 0.0F) SUMC(i) = 0.0F;
-      s.WINF(i) += SUMC(i);
-    }
+  const std::vector<Panel> panels = kernel_panels(s);
+  const Dbl nu = s.PRBF(1);
+  for (int i = 1; i <= nrad; ++i) {
+    const Dbl R = s.RADII(i);
+    // The top layer's half-space in closed form, and the layers below as
+    // the Hankel integral of the difference they make.
+    const Dbl half_space = (1 - nu * nu) / (kPi * R);
+    s.WINF(i) = static_cast<Real>(half_space - (1 + nu) / (2 * kPi) * hankel_integral(panels, R));
   }
 }
 

@@ -6,13 +6,15 @@
 // WINF at those radii: WINF(i) / E(1) is the surface deflection at distance
 // RADII(i) from a unit point load. The flexibility matrix interpolates it.
 //
-// The curve is the Hankel-transform integral of the layered solution,
-// integrated between consecutive zeros of J0 (MAXIC intervals, 32 Gauss
-// points in the first and 8 in every further one), with the layer
-// coefficients of the bonded chain in single precision under the cut-offs of
-// this foundation (exponents of 80 or more, logarithms differing by 80 or
-// more, give 0). An interval in which the integrand has fallen to 0 by its
-// last point adds nothing.
+// The curve is the top layer's own half-space, (1 - nu1^2) / (pi R), in
+// closed form, plus the Hankel integral of the difference the layers below
+// make. That difference falls off as exp(-2 k TH(1)) in the wave number k,
+// so it is integrated, in double precision, until it has died out below the
+// rounding of the response, whatever the thicknesses, moduli and radii: on
+// panels of wave numbers that follow its scales (from 1 / HTOT up), each cut
+// where J0(k R) swings more than twice. Interfaces too deep to matter at a
+// wave number are left out there, so no exponent ever leaves the range.
+// MAXIC is read and listed but no longer limits the integration.
 #include "slab/state.hpp"
 
 namespace pave::slab {
@@ -24,13 +26,7 @@ inline constexpr int kRadii = 21;
 // farthest distance between a node and a node or its mirror image.
 void RADSET(SlabRun& s);
 
-// WINF(1..nrad) for RADII(1..nrad).
+// WINF(1..nrad) for RADII(1..nrad), from the layers NL, TH, E, PRBF.
 void LYRINT(SlabRun& s, int nrad);
-
-// J_N(X) by backward recurrence with normalisation, repeated with a
-// higher start until two estimates agree to the relative accuracy D. JERR:
-// 0 success, 1 N < 0, 2 X <= 0, 3 no convergence (BJ holds the last
-// estimate), 4 N too large for X.
-void JBESSL(Real X, int N, Real& BJ, Real D, int& JERR);
 
 }  // namespace pave::slab

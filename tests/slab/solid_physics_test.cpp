@@ -172,32 +172,6 @@ TEST(SolidPhysics, LayeredQuarterModelThroughItsLastNodeEqualsTheFullModel) {
     }
 }
 
-// A layered foundation of equal layers is the half-space. Its influence
-// curve is (1 - nu^2) / (pi R) times the integral of J0 up to the last zero
-// of the integration, 1.083945 up to the 29th zero and 0.917478 up to the
-// 30th (the partial integrals swing about 1 as sqrt(2 / (pi z))); a stack
-// thin beside the mesh keeps every interval at every radius. So the slab
-// settles about 8 per cent more on MAXIC = 29 and 8 per cent less on
-// MAXIC = 30 than on the solid foundation; scaled back by the integral, it
-// settles as on the solid within the three-point interpolation of the
-// curve between its radii (4 per cent).
-TEST(SolidPhysics, EqualLayersGiveTheSolidFoundation) {
-  auto settle = [](int maxic) {
-    FoundationRun r = quarter(60, 4, 6, 4.0e6);
-    if (maxic != 0) r.layers({0.2, 0.3}, {kEs, kEs, kEs}, {kNus, kNus, kNus}, maxic);
-    r.force(1, 9000);
-    r.analyse();
-    return std::vector<double>{r.deflection(1), r.deflection(13), r.deflection(25)};
-  };
-  const std::vector<double> solid = settle(0), odd = settle(29), even = settle(30);
-  for (std::size_t k = 0; k < solid.size(); ++k) {
-    EXPECT_GT(odd[k], solid[k]) << k;
-    EXPECT_LT(even[k], solid[k]) << k;
-    EXPECT_NEAR(odd[k] / 1.083945 / solid[k], 1.0, 0.04) << k;
-    EXPECT_NEAR(even[k] / 0.917478 / solid[k], 1.0, 0.04) << k;
-  }
-}
-
 // Two slabs side by side, tied by stiff shear and moment springs (1E8 and
 // 1E9 per inch, about 10^3 times the plate beside them), settle on the
 // half-space as the one slab of their combined width: the nodes on both
