@@ -1,5 +1,6 @@
 #include "layer/integration.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -39,7 +40,6 @@ constexpr int kMaxDistances = kMaxRadial;  // first subscript of RES
 struct Plan {
   int first = 1, last = 1;
   bool displacement_first = true;  // component 1 is the displacement: scaled by CR S at the cycle end
-  bool surface_exempt = true;      // at the surface only the displacement decides convergence
   bool need_j1r = true;            // J1(rho x) is used
   int ncomp() const { return last - first + 1; }
 };
@@ -244,6 +244,38 @@ bool passes(Real sum, Real total, Real DEL) {
   return q <= static_cast<Dbl>(std::numeric_limits<Real>::max()) && static_cast<Real>(q) <= DEL;
 }
 
+// At the surface (a depth below 0.0001) the vertical and shear stresses are
+// those the load puts there: CP inside the loaded circle, CP/2 on its edge, 0
+// outside, and no shear; their integrals, whose kernels do not decay there,
+// are not formed. The radial and tangential stresses are the closed form of
+// a homogeneous half-space with the top layer's Poisson's ratio nu plus the
+// integral of what the layers add to it, whose kernel decays with the
+// thickness of the top layer. Per unit pressure, at distance ratio rho:
+//   inside   sr = st = (1 + 2 nu) / 2
+//   outside  sr = -(1 - 2 nu) / (2 rho^2), st = (1 - 2 nu) / (2 rho^2)
+//   edge     the mean of the two sides: sz = 1/2, sr = nu, st = 1/2
+// (compression positive), which the half-space's own integrals give there.
+bool at_surface(Real zc) { return zc < kSurfaceDepth; }
+
+Real surface_stress(int term, Real rho, Real nu) {
+  const bool edge = rho == 1, outside = rho - 1 > 0;
+  const Real far = outside ? (1 - 2 * nu) / (2 * rho * rho) : Real(0);
+  switch (term) {
+    case 2: return edge ? 0.5f : outside ? 0.0f : 1.0f;
+    case 3: return edge ? nu : outside ? -far : (1 + 2 * nu) / 2;
+    case 4: return edge ? 0.5f : outside ? far : (1 + 2 * nu) / 2;
+    default: return 0;
+  }
+}
+
+// Takes the half-space part off the brackets of the radial and tangential
+// stress at the surface: T1 = B - D and T2 = -2 nu D there, with the
+// coefficients B = 2 nu, D = 1 of one unbounded layer.
+void surface_remainder(Brackets& b, Real nu) {
+  b.T1 -= 2 * static_cast<Dbl>(nu) - 1;
+  b.T2 += 2 * static_cast<Dbl>(nu);
+}
+
 struct Work {
   Table2<int, kMaxDistances, kMaxDepths> done;
   Table3<Real, kMaxDistances, kMaxDepths, 5> SUM;
@@ -255,6 +287,11 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
   auto work = std::make_unique<Work>();
   CoefficientSource coefficients(g.stack, s.NBOND >= 1, s.INT, IO);
   const Real CP = s.CP(LG), CR = s.CR(LG);
+  for (int J = 1; J <= p.NJ; ++J)
+    for (int I = 1; I <= p.NI; ++I)
+      if (at_surface(p.zc(I)))
+        for (int k = std::max(plan.first, 2); k <= plan.last; ++k)
+          s.RES(J, I, k - plan.first + 1) = CP * surface_stress(k, p.rho(J, I), s.PR(1));
   int IC = 0;
   Real XHI = 0;
   for (;;) {
@@ -285,9 +322,12 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
           }
           const Real m = rho - 1 > 0 ? x * g.S / rho : x * g.S;
           const int LZ = p.layer(I);
-          const Brackets b = brackets(coefficients.of(m, LZ), g, LZ, p.z(I), m, s.PR(LZ), plan.last > 1);
+          Brackets b = brackets(coefficients.of(m, LZ), g, LZ, p.z(I), m, s.PR(LZ), plan.last > 1);
+          const bool surface = at_surface(p.zc(I));
+          if (surface) surface_remainder(b, s.PR(LZ));
           Real term[6] = {};
           terms(plan, b, d, x, J0x, J1x, W, m, s.PR(LZ), s.EL(LZ), term);
+          if (surface) term[2] = term[5] = 0;
           for (int k = 1; k <= ncomp; ++k) work->SUM(J, I, k) += term[plan.first + k - 1];
         }
       }
@@ -306,10 +346,7 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
         for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) += work->SUM(J, I, k);
         if (IC < 2) continue;
         bool pass = true;
-        for (int k = 1; k <= ncomp && pass; ++k) {
-          const bool exempt = plan.surface_exempt && p.zc(I) < kSurfaceDepth && k > 1;
-          pass = exempt || passes(work->SUM(J, I, k), s.RES(J, I, k), s.DEL);
-        }
+        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SUM(J, I, k), s.RES(J, I, k), s.DEL);
         if (pass) {
           work->done(J, I) = 1;
           ++marked;
@@ -386,7 +423,6 @@ void NONLAY(LayerRun& s, int LG, int NW, RecordSink& console, RecordSink& IO) {
   plan.first = 2;
   plan.last = 4;
   plan.displacement_first = false;
-  plan.surface_exempt = false;
   plan.need_j1r = true;
   const int IC = integrate(s, LG, g, *p, plan, IO);
   cycles_line(console, "NONLAY", IC);

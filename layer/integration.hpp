@@ -6,7 +6,10 @@
 // its running total (DEL). The layer coefficients at each value of the
 // transform variable come from the coefficient chain; the coefficients and
 // the bracket factors of the integrands are double precision, the
-// integration, its sums and the stored responses single precision.
+// integration, its sums and the stored responses single precision. At the
+// surface (a depth below 0.0001) the vertical and shear stresses come from
+// the load, and the radial and tangential stresses are a half-space's closed
+// form plus the integral of what the layers change.
 #include "layer/state.hpp"
 #include "platform/io/record_sink.hpp"
 
