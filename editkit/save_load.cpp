@@ -9,13 +9,19 @@ namespace pave {
 
 namespace {
 
-// The prompt and its answer typed at (22, column), in MELQEDIT without the
-// blanks around it: false for "*"; otherwise `name` is the answer, or the
-// current file's name for an empty answer.
+// The most characters a file name may have: the answer runs on over rows 23
+// and 24 up to this many.
+constexpr int kFileNameLength = 80;
+
+// The prompt and its answer typed from (22, column), or right after the
+// prompt where the prompt ends past that column (a long current name); in
+// MELQEDIT without the blanks around it: false for "*"; otherwise `name` is
+// the answer, or the current file's name for an empty answer.
 bool ask_file_name(EditKit& kit, const std::string& prompt, int column, std::string& name) {
-  kit.screen.print_at(22, 1, prompt);
-  kit.screen.locate(22, column);
-  std::string answer = input_line(kit.screen, kit.keyboard);
+  Screen& s = kit.screen;
+  s.print_at(22, 1, prompt);
+  if (s.cursor_row() == 22 && s.cursor_col() < column) s.locate(22, column);
+  std::string answer = input_line(s, kit.keyboard, kFileNameLength);
   if (kit.settings.file_name_trimmed) {
     const std::size_t b = answer.find_first_not_of(' ');
     answer = b == std::string::npos ? "" : answer.substr(b, answer.find_last_not_of(' ') - b + 1);

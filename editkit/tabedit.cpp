@@ -14,8 +14,9 @@ namespace {
 
 const char* const kSlabLimitMessage = "< Maximum number of slabs is 9 >";
 
-// How a key ended the call.
-enum class Ending { None, Done, XKey, AutoX };
+// How a key ended the call; Refused: the typed value was refused and the
+// key's own action is dropped.
+enum class Ending { None, Done, XKey, AutoX, Refused };
 
 bool is_typing_key(Key k) {
   if (k.extended()) return false;
@@ -231,7 +232,17 @@ Ending TableEdit::commit_and_advance(Key key) {
   const bool typed = !text.empty();
   if (typed) {
     for (auto& f : k_.FLDBUF) f.clear();
-    v = number_value(text);
+    try {
+      v = number_value(text);
+    } catch (const MathFailure&) {
+      // A number beyond the range of a real: the bell, the old value shown
+      // again and the cursor back at the field's start.
+      scr_.bell();
+      blank(CURROW, field_start(c) - 1, FLDW + 1);
+      put(CURROW, field_start(c) - 1, free_format(k_.EDITBUF(line, c)));
+      CURCOL = field_start(c);
+      return Ending::Refused;
+    }
     k_.EDITBUF(line, c) = v;
     scr_.show_cursor(false);
     // The typed text is cleared first: a value shorter than it ("1" for
@@ -428,6 +439,7 @@ int TableEdit::run() {
       }
     }
 
+    if (how == Ending::Refused) continue;
     if (how != Ending::None) {
       end_call(how, key, field);
       return N;

@@ -1,5 +1,6 @@
 #include "platform/screen/keyboard.hpp"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/screen/screen.hpp"
@@ -68,10 +69,18 @@ Key ScriptedKeyboard::read_key() {
   return keys::Esc;
 }
 
-std::string input_line(Screen& screen, Keyboard& keyboard) {
+std::string input_line(Screen& screen, Keyboard& keyboard, int max_length) {
+  constexpr int kCols = Screen::kCols;
   std::string answer;
-  const int start = screen.cursor_col();
-  const int room = Screen::kCols - start;  // the last column stays free for the cursor
+  // Places are counted as cells from the top left, so an answer can run on
+  // from the end of one row to the start of the next.
+  const int start = (screen.cursor_row() - 1) * kCols + screen.cursor_col() - 1;
+  const int last_cell = Screen::kRows * kCols - 1;  // stays free for the cursor
+  const int room = max_length > 0 ? std::min(max_length, last_cell - start) : kCols - screen.cursor_col();
+  const auto place = [&](std::size_t n) {
+    const int cell = start + static_cast<int>(n);
+    screen.locate(cell / kCols + 1, cell % kCols + 1);
+  };
   screen.show_cursor(true);
   for (;;) {
     Key k = keyboard.read_key();
@@ -84,11 +93,13 @@ std::string input_line(Screen& screen, Keyboard& keyboard) {
     if (k == keys::Backspace) {
       if (answer.empty()) continue;
       answer.pop_back();
-      screen.print_at(screen.cursor_row(), start + static_cast<int>(answer.size()), " ");
-      screen.locate(screen.cursor_row(), start + static_cast<int>(answer.size()));
+      place(answer.size());
+      screen.print(" ");
+      place(answer.size());
     } else if (k == keys::Esc) {
-      screen.print_at(screen.cursor_row(), start, std::string(answer.size(), ' '));
-      screen.locate(screen.cursor_row(), start);
+      place(0);
+      screen.print(std::string(answer.size(), ' '));
+      place(0);
       answer.clear();
     } else if (c >= 32 && c <= 126) {
       if (static_cast<int>(answer.size()) >= room) {

@@ -84,9 +84,10 @@ class ScriptedKeyboard : public Keyboard {
 // Line input with echo at the cursor (the cursor shown while typing): the
 // printable characters (32 to 126) are echoed and collected, Backspace takes
 // the last one back, Esc erases the whole answer, Enter ends the line and
-// moves the cursor to the next row. The answer is limited to the columns left
-// on the cursor's row; a character past them only sounds the bell. Extended
-// keys are ignored.
-std::string input_line(Screen& screen, Keyboard& keyboard);
+// moves the cursor to the next row. Without a length the answer is limited
+// to the columns left on the cursor's row; with one it runs on over the rows
+// below up to `max_length` characters (as far as the screen goes). A
+// character past the limit only sounds the bell. Extended keys are ignored.
+std::string input_line(Screen& screen, Keyboard& keyboard, int max_length = 0);
 
 }  // namespace pave

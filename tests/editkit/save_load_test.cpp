@@ -171,5 +171,68 @@ TEST_F(InScratchFolder, ASaveReplacesTheWholeFileKeepingItsPermissionsAndLinks) 
   EXPECT_EQ(folder_entries("data"), std::vector<std::string>{"road.dat"});
 }
 
+// The answer of the Save and Load prompts runs on over rows 23 and 24 up to
+// 80 characters, from the reading column or, where the prompt with a long
+// current name ends past it, right after the prompt.
+TEST_F(InScratchFolder, FileNamesRunOnOverTheRowsBelowThePrompt) {
+  const std::string name30 = "liquid1_with_a_long_name_1.dat";
+  const std::string save_prompt = "Save file: (Enter new filename or use [ ";
+  struct Case {
+    const char* why;
+    bool save;
+    std::string current;  // CURFILE before
+    std::string typed;
+    std::vector<std::string> rows;  // rows 22 to 24 when Enter is pressed
+  };
+  const Case cases[] = {
+      {"a 30-character name at Save", true, "Untitled", name30,
+       {save_prompt + "Untitled ] by press ENTER):liquid1_with_", "a_long_name_1.dat", ""}},
+      {"a Save after a long current name", true, name30, "b.dat",
+       {save_prompt + name30 + " ] by pres", "s ENTER):b.dat", ""}},
+      {"the 30-character name at Load", false, "Untitled", name30, {}},
+  };
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    for (const Case& c : cases) {
+      const std::string why = std::string(settings->program) + ", " + c.why;
+      Session s;
+      TestClock clock;
+      Editor ed(*settings, s.screen, s.keys, clock);
+      ed.kit.CURFILE = c.current;
+      s.type(c.typed + "{Enter}");
+      std::string loaded;
+      if (c.save) {
+        EXPECT_TRUE(save_data_file(ed, [] { return std::string("    0 (1)\r\n"); })) << why;
+        EXPECT_EQ(read(c.typed), "    0 (1)\r\n") << why << ": saved under the whole name";
+      } else {
+        EXPECT_TRUE(load_data_file(ed, [&](const std::string& text) { loaded = text; })) << why;
+        EXPECT_EQ(loaded, "    0 (1)\r\n") << why << ": the file saved before";
+      }
+      EXPECT_EQ(ed.kit.CURFILE, c.typed) << why;
+      EXPECT_EQ(s.screen.bells(), 0) << why;
+      const int enter = static_cast<int>(parse_keys(c.typed).size()) + 1;
+      std::vector<std::string> rows;
+      for (int r = 22; r <= 24; ++r) rows.push_back(s.row_at_key(enter, r));
+      const std::vector<std::string> want =
+          c.save ? c.rows : std::vector<std::string>{settings->load_prompt + c.typed, "", ""};
+      EXPECT_EQ(rows, want) << why;
+    }
+  }
+
+  // Past 80 characters only the bell.
+  Session s;
+  TestClock clock;
+  Editor ed(kTorveditSettings, s.screen, s.keys, clock);
+  s.type(std::string(81, 'x') + "{Enter}");
+  try {
+    load_data_file(ed, [](const std::string&) {});
+    ADD_FAILURE() << "no such file";
+  } catch (const editkit::RunTimeError& e) {
+    EXPECT_EQ(std::string(e.what()).substr(0, 81), std::string(80, 'x') + ":");
+  }
+  EXPECT_EQ(s.screen.bells(), 1);
+  EXPECT_EQ(s.row_at_key(82, 22), "Load file: (Enter existing filename:)" + std::string(43, 'x'));
+  EXPECT_EQ(s.row_at_key(82, 23), std::string(37, 'x'));
+}
+
 }  // namespace
 }  // namespace pave::test

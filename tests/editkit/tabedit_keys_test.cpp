@@ -90,18 +90,38 @@ TEST(TableTyping, KeysThatAreNotTypingDoNothing) {
   EXPECT_EQ(s.cursor().col, 38);
 }
 
-TEST(TableTyping, ANumberBeyondTheRangeOfARealEndsInTheErrorBoxAsOverflow) {
-  Session s;
-  s.type("9E99{Enter}");
-  std::exception_ptr failure;
-  try {
-    s.tabedit(1, 1, 1, 10, 7, 0);
-  } catch (...) {
-    failure = std::current_exception();
+// A number beyond the range of a real is refused with the bell: the field
+// shows its old value again, the cursor stays at the field's start, the
+// key's own move or ending is dropped, and the table goes on.
+TEST(TableTyping, ANumberBeyondTheRangeOfARealIsRefusedWithTheBell) {
+  struct Case {
+    const char* why;
+    int ncol;
+    const char* to_field;  // keys that move the cursor to the field
+    const char* typed;
+    int col;                // the field's first column
+  };
+  const Case cases[] = {
+      {"1E39 and Enter", 1, "", "1E39{Enter}", 38},
+      {"-1E39 and Down", 1, "", "-1E39{Down}", 38},
+      {"9E99 and Esc", 1, "", "9E99{Esc}", 38},
+      {"1E39 and Right in the second of three fields", 3, "{Right}", "1E39{Right}", 39},
+  };
+  for (const Case& c : cases) {
+    Session s;
+    for (int col = 1; col <= c.ncol; ++col) s.column(col, {5, 6});
+    s.type(std::string(c.to_field) + c.typed + "7{Esc}");
+    s.tabedit(c.ncol, 2, 1, c.ncol == 1 ? 10 : 13, 7, 0);
+    const int refused = static_cast<int>(parse_keys(std::string(c.to_field) + c.typed).size());
+    EXPECT_EQ(s.screen.bells(), 1) << c.why;
+    const CursorAtKey after = s.keys.reads.at(static_cast<std::size_t>(refused));
+    EXPECT_EQ(after.row, 7) << c.why;
+    EXPECT_EQ(after.col, c.col) << c.why;
+    EXPECT_EQ(s.row_at_key(refused + 1, 7).substr(static_cast<std::size_t>(c.col - 2), 2), " 5") << c.why;
+    EXPECT_EQ(s.kit.EDITBUF(1, c.ncol == 1 ? 1 : 2), 7.0f) << c.why << ": the 7 typed next";
+    EXPECT_EQ(s.kit.EDITBUF(2, 1), 6.0f) << c.why;
+    EXPECT_EQ(s.keys_read(), refused + 2) << c.why << ": the Esc after the refusal ends the call";
   }
-  ASSERT_TRUE(failure);
-  EXPECT_EQ(editkit::error_code(failure), editkit::kOverflow);
-  EXPECT_EQ(s.kit.FLDBUF[1], "");
 }
 
 // A three-column table of pitch 13 and width 7 has its fields at 26, 39 and

@@ -268,7 +268,7 @@ TEST(LoadRepetitions, ThePeriodListOpensAfterTheLineLastLeft) {
 
 // Counts beyond what the data set's tables hold: the screen warns instead of
 // opening, insert stops at the capacity, and a number too large for a real
-// ends in the error box's "Overflow".
+// is refused with the bell, the old value kept and the cursor in its field.
 TEST(Capacities, CountsBeyondTheTablesAreRefused) {
   MelqSession s;
   auto& d = *s.ed.sets;
@@ -278,14 +278,19 @@ TEST(Capacities, CountsBeyondTheTablesAreRefused) {
   d.LOADTAB(1, 1, LOAD) = 1;
   d.LOADTAB(1, 1, NRNPT) = 25;  // a file may hold 25 points; the work table 24 lines
   s.type(create_and_open(1) + item(4) + "{PgDn}I|{Esc}" + "{Down}{Down}{Enter}X|a{Esc}{Esc}{Down}{Enter}" + item(4) +
-         "|{Esc}{Up}{Up}{Up}{Enter}9E99{Enter}|{Enter}" + kExit)
+         "|{Esc}{Up}{Up}{Up}{Enter}9E99{Enter}|{Esc}{Esc}{Esc}" + kExit)
       .run();
   EXPECT_EQ(s.shot(0).bells(), 1);
   EXPECT_EQ(d.GENTAB(1, NL), 19);
   EXPECT_EQ(s.row(1, 10), cols({{8, "THE NUMBER OF RESPONSE POINTS FOR THIS LOAD GROUP IS MORE THAN 24"}}));
   EXPECT_EQ(s.row(1, 24), cols({{33, "press ESCAPE"}}));
   EXPECT_EQ(s.row(2, 10), cols({{23, "THE NUMBER OF LAYERS IS MORE THAN 19"}}));
-  EXPECT_EQ(s.row(3, 11), cols({{26, "║  Error   -  Overflow       ║"}}));
+  EXPECT_EQ(s.shot(3).bells(), s.shot(2).bells() + 1);
+  EXPECT_EQ(s.shot(3).cursor_row(), 7);
+  EXPECT_EQ(s.shot(3).cursor_col(), 55);
+  EXPECT_EQ(s.row(3, 7).substr(53), " 1") << "MATL as it was";
+  EXPECT_EQ(d.GENTAB(2, MATL), 1);
+  EXPECT_EQ(s.ed.EXITFLAG, 1);
   EXPECT_EQ(s.ed.kit.GENSCR, 0);
 }
 

@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "editkit/run_time_error.hpp"
 #include "platform/screen/clock.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
@@ -27,8 +28,16 @@ class SessionKeys : public Keyboard {
     for (Key k : parse_keys(script)) script_.push_back(k);
   }
   void snap() { script_.push_back(Snap{}); }
+  // A run-time failure of code `code` where the next key would be read, as
+  // a failure inside a screen would come.
+  void fail(int code) { script_.push_back(Fail{code}); }
   Key read_key() override {
-    while (!script_.empty() && std::holds_alternative<Snap>(script_.front())) {
+    while (!script_.empty() && !std::holds_alternative<Key>(script_.front())) {
+      if (const Fail* f = std::get_if<Fail>(&script_.front())) {
+        const int code = f->code;
+        script_.pop_front();
+        throw editkit::RunTimeError(code, "a failure inside a screen");
+      }
       shots_.push_back(screen_);
       script_.pop_front();
     }
@@ -42,8 +51,11 @@ class SessionKeys : public Keyboard {
 
  private:
   struct Snap {};
+  struct Fail {
+    int code;
+  };
   Screen& screen_;
-  std::deque<std::variant<Key, Snap>> script_;
+  std::deque<std::variant<Key, Snap, Fail>> script_;
   std::vector<Screen> shots_;
   ScriptedKeyboard dry_;
 };
@@ -62,6 +74,10 @@ struct Session {
   }
   Session& snap() {
     keys.snap();
+    return *this;
+  }
+  Session& fail(int code) {
+    keys.fail(code);
     return *this;
   }
   const Screen& shot(std::size_t i) const {

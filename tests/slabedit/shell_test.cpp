@@ -226,13 +226,13 @@ TEST(Shell, AFailedLoadLeavesTheDataSetsAsTheyWere) {
 
 TEST(Shell, AFailureInsideAScreenLeavesNoLayoutFlagBehind) {
   Session s;
-  s.type("{Enter}").type(kCreate).type("{Enter}{Down}{Enter}1E39{Enter}").snap().type("{Enter}").snap();
+  s.type("{Enter}").type(kCreate).type("{Enter}{Down}{Enter}1").fail(editkit::kOutOfMemory).snap().type("{Enter}").snap();
   s.type(kEdit).type("{Enter}{Down}{Down}{Down}{Enter}").snap().type("{Esc}{Esc}{Esc}").type(kExitYes);
   run(s);
   const Screen& box = s.shot(0);
   std::string row11 = box.text(11);
-  EXPECT_EQ(row11.substr(row11.find_first_not_of(' ')), "║   Error  -  Overflow       ║")
-      << "a number beyond the range of a real";
+  EXPECT_EQ(row11.substr(row11.find_first_not_of(' ')), "║   Error  -  Out of memory       ║")
+      << "a failure in the general information";
   expect_rows(s.shot(1), 2, kMainMenu, "a fresh main menu");
   EXPECT_EQ(s.t->LOADED, 1) << "the data sets are kept";
   // The curling screen after the failed general information: its table on
@@ -241,6 +241,25 @@ TEST(Shell, AFailureInsideAScreenLeavesNoLayoutFlagBehind) {
   expect_row(s.shot(2), 7, testing::row_of({{1, "Number of nodes not in contact (NOTCON)"}, {60, " 0"}}),
              "curling and contact conditions");
   expect_cursor(s.shot(2), 7, 61, "on NOTCON");
+}
+
+// A number beyond the range of a real typed on a screen: the bell, the old
+// value kept, the cursor in the field, and the screen goes on with what was
+// typed on it before.
+TEST(Shell, ANumberBeyondTheRangeOfARealIsRefusedAndTheScreenGoesOn) {
+  Session s;
+  s.type("{Enter}").type(kCreate).type("{Enter}{Down}{Enter}");  // slot 1: general information
+  s.type("{Down}{Down}3{Enter}1E39{Enter}").snap().type("-1E39{Esc}").snap().type("2{Esc}{Esc}{Esc}").type(kExitYes);
+  run(s);
+  const Screen& refused = s.shot(0);
+  EXPECT_EQ(refused.bells(), 1);
+  expect_cursor(refused, 8, 55, "still in the field of NLG");
+  EXPECT_EQ(refused.text(8).substr(53), " 1") << "its old value";
+  EXPECT_EQ(s.shot(1).bells(), 2);
+  expect_cursor(s.shot(1), 8, 55, "Esc is dropped with the value");
+  SlabDataSet& d = s.t->data->slot(1);
+  EXPECT_EQ(d.NPY(), 3) << "typed before the refusals";
+  EXPECT_EQ(d.NLG(), 2) << "typed after them";
 }
 
 TEST(Shell, SaveAndLoadWithTheirPromptsAndTheOneSecondWait) {
