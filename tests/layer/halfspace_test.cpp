@@ -9,8 +9,7 @@
 // Run to 81 cycles, the integration reaches about 1E-5 of these values
 // (the six-decimal Gauss weights alone make the rule 1E-6 short); the tests
 // allow 1E-4 of w, of q for the stresses and of q/E for the strains. The
-// stacks are thinner than a, so that the bonded way's cut-off of the
-// transform variable at 160 (x = 160 a/H) lies beyond the last cycle.
+// stacks are 0.9 a thick in all.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,10 +27,10 @@ struct Axis {
   double w, sz, sr;
 };
 
-Axis foster_ahlvin(double z, double nu) {
-  const double R = std::sqrt(kA * kA + z * z), c = z / R;
-  return {(1 + nu) * kQ * kA / kE * (kA / R + (1 - 2 * nu) * (R - z) / kA), kQ * (1 - c * c * c),
-          kQ / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c)};
+Axis foster_ahlvin(double z, double nu, double a = kA, double q = kQ) {
+  const double R = std::sqrt(a * a + z * z), c = z / R;
+  return {(1 + nu) * q * a / kE * (a / R + (1 - 2 * nu) * (R - z) / a), q * (1 - c * c * c),
+          q / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c)};
 }
 
 void expect_half_space(const pave::layer::LayerRun& s, double nu, const std::string& what) {
@@ -155,14 +154,12 @@ TEST(HalfSpace, NineteenThinBondedLayersNearTheSurface) {
     s->ICL = 80;
     run_layers(*s, 5);
     for (int I = 1; I <= s->NZ; ++I) {
-      const double z = s->ZC(I), R = std::sqrt(a * a + z * z), c = z / R;
-      const double w = (1 + nu) * q * a / kE * (a / R + (1 - 2 * nu) * (R - z) / a);
-      const double sz = q * (1 - c * c * c), sr = q / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c);
-      const std::string what = "NBOND=" + std::to_string(nbond) + " z=" + std::to_string(z);
-      EXPECT_NEAR(s->RES(1, I, 1), w, 5e-3 * w) << what;
-      EXPECT_NEAR(s->RES(1, I, 2), sz, 5e-3 * q) << what;
-      EXPECT_NEAR(s->RES(1, I, 3), sr, 5e-3 * q) << what;
-      EXPECT_NEAR(s->RES(1, I, 4), sr, 5e-3 * q) << what;
+      const Axis x = foster_ahlvin(s->ZC(I), nu, a, q);
+      const std::string what = "NBOND=" + std::to_string(nbond) + " z=" + std::to_string(s->ZC(I));
+      EXPECT_NEAR(s->RES(1, I, 1), x.w, 5e-3 * x.w) << what;
+      EXPECT_NEAR(s->RES(1, I, 2), x.sz, 5e-3 * q) << what;
+      EXPECT_NEAR(s->RES(1, I, 3), x.sr, 5e-3 * q) << what;
+      EXPECT_NEAR(s->RES(1, I, 4), x.sr, 5e-3 * q) << what;
     }
   }
 }
