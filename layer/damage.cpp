@@ -154,21 +154,21 @@ void DAMINP(LayerRun& s, FieldReader& in, Console& console, RecordSink& io) {
     in.read("8F10.5", {s.FT(1, i), s.FT(2, i), s.FT(3, i)});
     write(io, R"(/ 10X "DAMAGE COEFFICIENTS (FT) FOR BOTTOM TENSION OF LAYER  " I2 "  ARE :" 3E15.4)", s.LNBT(i),
           s.FT(1, i), s.FT(2, i), s.FT(3, i));
-    if (s.FT(1, i) <= 0.0f)
+    if (!usable_divisor(s.FT(1, i)))
       data_error(console, io,
                  R"(/ " THE DAMAGE COEFFICIENT FT1 FOR BOTTOM TENSION OF LAYER" I3 " IS" E12.4 /)"
-                 R"( " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-                 s.LNBT(i), s.FT(1, i));
+                 R"( " WHICH IS " A ", SO COMPUTATION STOPS.")",
+                 s.LNBT(i), s.FT(1, i), divisor_fault(s.FT(1, i), "NOT GREATER THAN 0"));
   }
   for (int i = 1; i <= s.NLTC; ++i) {
     in.read("8F10.5", {s.FT(4, i), s.FT(5, i)});
     write(io, R"(/ 10X "DAMAGE COEFFICIENTS (FT) FOR TOP COMPRESSION OF LAYER" I3 "  ARE :" 2E15.4)", s.LNTC(i),
           s.FT(4, i), s.FT(5, i));
-    if (s.FT(4, i) <= 0.0f)
+    if (!usable_divisor(s.FT(4, i)))
       data_error(console, io,
                  R"(/ " THE DAMAGE COEFFICIENT FT4 FOR TOP COMPRESSION OF LAYER" I3 " IS" E12.4 /)"
-                 R"( " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-                 s.LNTC(i), s.FT(4, i));
+                 R"( " WHICH IS " A ", SO COMPUTATION STOPS.")",
+                 s.LNTC(i), s.FT(4, i), divisor_fault(s.FT(4, i), "NOT GREATER THAN 0"));
   }
   s.NZ = s.NLBT + s.NLTC;
   for (int i = 1; i <= s.NLBT; ++i) s.ZC(i) = bottom_of(s, s.LNBT(i));

@@ -39,10 +39,10 @@ void general_data(LayerRun& s, FieldReader& in, Console& console, RecordSink& io
   write_list(io, R"(/ 10X "THICKNESSES OF LAYERS (TH) ARE         :" 6F12.5)", {}, 6, "(14X 9F12.5)",
              each(1, interfaces, [&](int i) { return s.TH(i); }));
   for (int i = 1; i <= interfaces; ++i)
-    if (s.TH(i) <= 0.0f)
+    if (!usable_divisor(s.TH(i)))
       data_error(console, io,
-                 R"(/ " THE THICKNESS (TH) OF LAYER" I3 " IS" F12.5 / " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-                 i, s.TH(i));
+                 R"(/ " THE THICKNESS (TH) OF LAYER" I3 " IS" F12.5 / " WHICH IS " A ", SO COMPUTATION STOPS.")", i,
+                 s.TH(i), divisor_fault(s.TH(i), "NOT GREATER THAN 0"));
 
   FieldTargets pr;
   for (int i = 1; i <= s.NL; ++i) pr.emplace_back(s.PR(i));
@@ -178,11 +178,10 @@ void GENINP(LayerRun& s, FieldReader& in, Console& console, RecordSink& io) {
                  R"(/ " THE LOAD TYPE (LOAD) IS" I5 " FOR LOAD GROUP" I3 / " WHICH IS LESS THAN 0, SO COMPUTATION STOPS.")",
                  s.LOAD(lg), lg);
     in.read("8F10.5", {s.CR(lg), s.CP(lg)});
-    if (s.CR(lg) <= 0.0f)
-      data_error(
-          console, io,
-          R"(/ " THE CONTACT RADIUS (CR) IS" F10.5 " FOR LOAD GROUP" I3 / " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-          s.CR(lg), lg);
+    if (!usable_divisor(s.CR(lg)))
+      data_error(console, io,
+                 R"(/ " THE CONTACT RADIUS (CR) IS" F10.5 " FOR LOAD GROUP" I3 / " WHICH IS " A ", SO COMPUTATION STOPS.")",
+                 s.CR(lg), lg, divisor_fault(s.CR(lg), "NOT GREATER THAN 0"));
     if (s.LOAD(lg) == 0) {
       radial_group(s, lg, in, console, io);
     } else {

@@ -63,15 +63,15 @@ struct Geometry {
 
 [[noreturn]] void modulus_error(RecordSink& console, RecordSink& IO, int L, Real E, int IPY) {
   data_error(console, IO,
-             R"(/ " THE ELASTIC MODULUS OF LAYER" I3 " IS" E12.4 " IN PERIOD NO." I3 / " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-             L, E, IPY);
+             R"(/ " THE ELASTIC MODULUS OF LAYER" I3 " IS" E12.4 " IN PERIOD NO." I3 / " WHICH IS " A ", SO COMPUTATION STOPS.")",
+             L, E, IPY, divisor_fault(E, "NOT GREATER THAN 0"));
 }
 
 Geometry make_geometry(const LayerRun& s, int LG, RecordSink& console, RecordSink& IO) {
   Geometry g;
   g.NL = s.NL;
   for (int L = 1; L <= s.NL; ++L)
-    if (s.EL(L) <= 0) modulus_error(console, IO, L, s.EL(L), s.IPY);
+    if (!usable_divisor(s.EL(L))) modulus_error(console, IO, L, s.EL(L), s.IPY);
   const int NL1 = s.NL - 1;
   Real H = 0;
   for (int i = 1; i <= NL1; ++i) H += s.TH(i);

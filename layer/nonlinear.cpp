@@ -91,11 +91,11 @@ void MODUPD(LayerRun& s, Console& console, RecordSink& io) {
         }));
   for (int i = 1; i <= s.NOLAY; ++i) {
     const int l = s.LAYNO(i);
-    if (!(s.EL(l) > 0.0f))
+    if (!usable_divisor(s.EL(l)))
       data_error(console, io,
                  R"(/ " THE ELASTIC MODULUS OF NONLINEAR LAYER" I3 " IS" E12.4 " IN PERIOD" I3 " AT ITERATION" I3 /)"
-                 R"( " WHICH IS NOT GREATER THAN 0, SO COMPUTATION STOPS.")",
-                 l, s.EL(l), s.IPY, s.ITER);
+                 R"( " WHICH IS " A ", SO COMPUTATION STOPS.")",
+                 l, s.EL(l), s.IPY, s.ITER, divisor_fault(s.EL(l), "NOT GREATER THAN 0"));
   }
   for (int i = 1; i <= s.NOLAY; ++i) {
     const int l = s.LAYNO(i);

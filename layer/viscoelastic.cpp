@@ -1,7 +1,5 @@
 #include "viscoelastic.hpp"
 
-#include <limits>
-
 #include "layer/dirichlet.hpp"
 #include "layer/viscoelastic_input.hpp"
 
@@ -11,7 +9,7 @@ void viscoelastic_moduli(LayerRun& s, int IT, Console& console, RecordSink& io) 
   for (int k = 1; k <= s.NVL; ++k) {
     const int l = s.LNV(k);
     const Real d = s.DSH(l, IT, s.IPY);
-    if (!(d >= std::numeric_limits<Real>::min()))
+    if (!usable_divisor(d))
       data_error(console, io,
                  R"(/ " THE CREEP COMPLIANCE OF LAYER" I3 " IS" E12.4 " AT CREEP TIME NO." I3 " IN PERIOD" I3 /)"
                  R"( " WHICH GIVES NO POSITIVE ELASTIC MODULUS, SO COMPUTATION STOPS.")",

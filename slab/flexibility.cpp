@@ -244,19 +244,19 @@ namespace {
 // thickness (console, then listing).
 void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io) {
   if (s.NFOUND == 1) {
-    if (!(s.YMS > 0.0F))
+    if (!usable_divisor(s.YMS))
       data_error(console, io,
-                 R"~(/ " THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS" E10.3 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~(/ " THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
-                 s.YMS);
+                 s.YMS, divisor_fault(s.YMS, "NOT ABOVE 0"));
     return;
   }
   for (int i = 1; i <= s.NL; ++i) {
-    if (!(s.E(i) > 0.0F))
+    if (!usable_divisor(s.E(i)))
       data_error(console, io,
-                 R"~(/ " THE YOUNG MODULUS OF FOUNDATION LAYER" I2 " (E) IS" E10.3 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~(/ " THE YOUNG MODULUS OF FOUNDATION LAYER" I2 " (E) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
-                 i, s.E(i));
+                 i, s.E(i), divisor_fault(s.E(i), "NOT ABOVE 0"));
     if (!(s.PRBF(i) > -1.0F && s.PRBF(i) < 1.0F))
       data_error(console, io,
                  R"~(/ " THE POISSON RATIO OF FOUNDATION LAYER" I2 " (PRBF) IS" F10.5 " WHICH IS NOT BETWEEN -1)~"
@@ -264,11 +264,11 @@ void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io
                  i, s.PRBF(i));
   }
   for (int i = 1; i <= s.NL - 1; ++i) {
-    if (!(s.TH(i) > 0.0F))
+    if (!usable_divisor(s.TH(i)))
       data_error(console, io,
-                 R"~(/ " THE THICKNESS OF FOUNDATION LAYER" I2 " (TH) IS" F10.5 " WHICH IS NOT ABOVE 0, SO)~"
+                 R"~(/ " THE THICKNESS OF FOUNDATION LAYER" I2 " (TH) IS" F10.5 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
-                 i, s.TH(i));
+                 i, s.TH(i), divisor_fault(s.TH(i), "NOT ABOVE 0"));
   }
 }
 

@@ -33,11 +33,11 @@ void check_dowel_data(const SlabRun& s, int J, RecordSink& console, RecordSink& 
       {R"~(/ " THE DOWEL SPACING (BS) OF JOINT" I3 " IS" E10.3)~", s.NNAJ(J) == 0 ? s.BS(J) : 1.0F},
   };
   for (const Datum& d : data) {
-    if (!(d.value > 0.0F)) {
+    if (!usable_divisor(d.value)) {
       data_error(console, io,
                  std::string(d.pattern) +
-                     R"~( / " WHICH IS NOT GREATER THAN 0, SO THE DOWEL JOINT HAS NO SPRING AND COMPUTATION STOPS.")~",
-                 J, d.value);
+                     R"~( / " WHICH IS " A ", SO THE DOWEL JOINT HAS NO SPRING AND COMPUTATION STOPS.")~",
+                 J, d.value, divisor_fault(d.value, "NOT GREATER THAN 0"));
     }
   }
 }

@@ -27,11 +27,12 @@ void check_slab_grids(const SlabRun& s, RecordSink& console, RecordSink& io) {
       bool x = axis[0] == 'X';
       for (int i = 2; i <= (x ? s.NX(I) : s.NY(I)); ++i) {
         Real here = x ? s.XCO(i, I) : s.YCO(i, I), before = x ? s.XCO(i - 1, I) : s.YCO(i - 1, I);
-        if (!(here > before))
+        // The element stiffness divides by the half step.
+        if (!usable_divisor((here - before) / 2.0F))
           data_error(console, io,
                      R"~(/ " THE " A1 " COORDINATE (" A1 "CO) OF GRID LINE" I3 " OF SLAB" I2 " IS" F12.5)~"
-                     R"~(/ " WHICH IS NOT GREATER THAN THAT OF THE GRID LINE BEFORE, SO COMPUTATION STOPS.")~",
-                     axis, axis, i, I, here);
+                     R"~(/ " WHICH IS " A " THAT OF THE GRID LINE BEFORE, SO COMPUTATION STOPS.")~",
+                     axis, axis, i, I, here, here > before ? "TOO CLOSE TO" : "NOT GREATER THAN");
       }
     }
     for (int K = 1; K <= 4; ++K)

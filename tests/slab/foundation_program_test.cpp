@@ -124,6 +124,9 @@ TEST(FoundationStep, FoundationValuesThatCannotBeUsedStop) {
        "THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS  .000E+00 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
       {"E(2) negative", [](Problem& p) { p.nfound = 2, p.e[1] = -1.5e4; },
        "THE YOUNG MODULUS OF FOUNDATION LAYER 2 (E) IS -.150E+05 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
+      {"E(2) of denormal size", [](Problem& p) { p.nfound = 2, p.e[1] = 1.0e-45; },
+       "THE YOUNG MODULUS OF FOUNDATION LAYER 2 (E) IS  .140E-44 WHICH IS TOO SMALL TO DIVIDE BY, SO COMPUTATION"
+       " STOPS."},
       {"PRBF(3) 1", [](Problem& p) { p.nfound = 2, p.prbf[2] = 1; },
        "THE POISSON RATIO OF FOUNDATION LAYER 3 (PRBF) IS   1.00000 WHICH IS NOT BETWEEN -1 AND 1, SO COMPUTATION"
        " STOPS."},

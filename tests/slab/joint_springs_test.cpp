@@ -98,6 +98,9 @@ TEST(JointSprings, DowelDataThatGiveNoSpringStop) {
   const std::string tail = " WHICH IS NOT GREATER THAN 0, SO THE DOWEL JOINT HAS NO SPRING AND COMPUTATION STOPS.";
   const Case cases[] = {
       {"diameter 0", [](SlabRun& s) { s.BD(1) = 0; }, {"", " THE DOWEL DIAMETER (BD) OF JOINT  1 IS  .000E+00", tail}},
+      {"diameter of denormal size", [](SlabRun& s) { s.BD(1) = 1.0e-45F; },
+       {"", " THE DOWEL DIAMETER (BD) OF JOINT  1 IS  .140E-44",
+        " WHICH IS TOO SMALL TO DIVIDE BY, SO THE DOWEL JOINT HAS NO SPRING AND COMPUTATION STOPS."}},
       {"support modulus negative", [](SlabRun& s) { s.SCKV(1) = -1.5e6F; },
        {"", " THE MODULUS OF DOWEL SUPPORT (SCKV) OF JOINT  1 IS -.150E+07", tail}},
       {"dowel modulus 0", [](SlabRun& s) { s.YMSB = 0; },

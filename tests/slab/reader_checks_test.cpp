@@ -49,6 +49,12 @@ void two_slabs(Problem& p) {
 const std::vector<Check>& checks() {
   static const std::vector<Check> all = {
       // The data file's own limits.
+      // Grid lines 0 and 1.0E-45 increase, but by a step that no element can
+      // divide by.
+      {"GridStepOfDenormalSize",
+       [](Problem& p) { p.replace[9] = {"   0.00000 1.000E-45  20.00000   0.00000  10.00000  20.00000 (9)"}; },
+       {" THE X COORDINATE (XCO) OF GRID LINE  2 OF SLAB 1 IS      .00000",
+        " WHICH IS TOO CLOSE TO THAT OF THE GRID LINE BEFORE, SO COMPUTATION STOPS."}},
       {"NxAbove15", [](Problem& p) { p.slabs = {square_grid(16, 3)}; },
        {" THE NUMBER OF NODES ON X AXIS (NX) IS 16 FOR SLAB 1",
         " WHICH IS GREATER THAN THE MAXIMUM OF 15, SO COMPUTATION STOPS."},
