@@ -97,4 +97,37 @@ std::string utf8_to_cp437(std::string_view text) {
   return out;
 }
 
+char cp437_line_drawing(unsigned char code) {
+  // 179 to 218: the lines, corners, tees and crossings, single and double.
+  constexpr const char* kBoxes = "xuuukkuxkjjjkmvwtqnttmlvwtqnvvwwmmllnnjl";
+  if (code >= 179 && code <= 218) return kBoxes[code - 179];
+  switch (code) {
+    case 4: return '`';             // diamond
+    case 16: case 26: return '+';   // arrows right
+    case 17: case 27: return ',';   // arrows left
+    case 24: case 30: return '-';   // arrows up
+    case 25: case 31: return '.';   // arrows down
+    case 176: case 177: case 178: return 'a';  // shades
+    case 219: return '0';           // full block
+    default: return 0;
+  }
+}
+
+char cp437_ascii(unsigned char code) {
+  if (code == 0 || code == 255) return ' ';
+  if (code >= 32 && code < 127) return static_cast<char>(code);
+  switch (cp437_line_drawing(code)) {
+    case 'q': return '-';
+    case 'x': return '|';
+    case 'l': case 'k': case 'm': case 'j': case 't': case 'u': case 'w': case 'v': case 'n': return '+';
+    case '+': return '>';
+    case ',': return '<';
+    case '-': return '^';
+    case '.': return 'v';
+    case '`': return '*';
+    case 'a': case '0': return '#';
+    default: return '?';
+  }
+}
+
 }  // namespace pave

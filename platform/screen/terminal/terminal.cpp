@@ -4,12 +4,16 @@
 
 #include <curses.h>
 
+#include <langinfo.h>
+
 #include <climits>
 #include <clocale>
+#include <cstring>
 #include <cwchar>
 #include <string>
 
 #include "platform/screen/cp437.hpp"
+#include "platform/screen/terminal_size.hpp"
 
 namespace pave {
 
@@ -50,11 +54,27 @@ Key key_of(int kind, wint_t wc) {
   return cp.size() == 1 && cp[0] != '?' ? keys::ch(cp[0]) : Key{};
 }
 
+// A code page 437 character on a terminal without Unicode: from the
+// terminal's line-drawing set (curses draws it in ASCII where the terminal
+// has none), or in ASCII.
+chtype narrow_glyph(unsigned char code) {
+  if (code > 32 && code < 127) return code;
+  if (const char letter = cp437_line_drawing(code)) return NCURSES_ACS(letter);
+  return static_cast<unsigned char>(cp437_ascii(code));
+}
+
 }  // namespace
 
-Terminal::Terminal(Screen& screen) : screen_(screen) {
+Terminal::Terminal(Screen& screen)
+    : screen_(screen), cursor_([](int request) { return curs_set(request); }) {
   std::setlocale(LC_ALL, "");
+  const char* codeset = nl_langinfo(CODESET);
+  unicode_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
   initscr();
+  if (const std::string refusal = size_refusal(LINES, COLS); !refusal.empty()) {
+    endwin();
+    throw TerminalTooSmall(refusal);
+  }
   set_escdelay(25);
   raw();
   noecho();
@@ -74,27 +94,38 @@ Terminal::~Terminal() {
 }
 
 void Terminal::show(const Screen& screen) {
+  if (!large_enough(LINES, COLS)) {  // a one-line notice until the terminal is large enough again
+    erase();
+    mvaddnstr(0, 0, size_notice().c_str(), COLS);
+    cursor_.show(false, false);
+    refresh();
+    too_small_ = true;
+    return;
+  }
+  if (too_small_) {
+    clearok(curscr, TRUE);  // the whole screen drawn anew
+    too_small_ = false;
+  }
   const bool colours = has_colors();
   for (int r = 1; r <= Screen::kRows; ++r) {
     for (int c = 1; c <= Screen::kCols; ++c) {
       const Cell& cell = screen.at(r, c);
-      wchar_t w[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
       attr_t attr = A_NORMAL;
       if (cell.blink) attr |= A_BLINK;
       if (cell.colour >= 8) attr |= A_BOLD;
       short pair = colours ? static_cast<short>(cell.colour % 8 + 1) : 0;
-      cchar_t cc;
-      setcchar(&cc, w, attr, pair, nullptr);
-      mvadd_wch(r - 1, c - 1, &cc);
+      if (unicode_) {
+        wchar_t w[2] = {static_cast<wchar_t>(cp437_to_unicode(cell.ch)), 0};
+        cchar_t cc;
+        setcchar(&cc, w, attr, pair, nullptr);
+        mvadd_wch(r - 1, c - 1, &cc);
+      } else {
+        mvaddch(r - 1, c - 1, narrow_glyph(cell.ch) | attr | COLOR_PAIR(pair));
+      }
     }
   }
-  if (screen.cursor_visible()) {
-    const bool block = screen.cursor_first_scan_line() == 0;
-    curs_set(block ? 2 : 1);
-    move(screen.cursor_row() - 1, screen.cursor_col() - 1);
-  } else {
-    curs_set(0);
-  }
+  cursor_.show(screen.cursor_visible(), screen.cursor_first_scan_line() == 0);
+  if (screen.cursor_visible()) move(screen.cursor_row() - 1, screen.cursor_col() - 1);
   refresh();
 }
 
@@ -106,6 +137,10 @@ Key Terminal::read_key() {
     wint_t wc = 0;
     int kind = get_wch(&wc);
     if (kind == ERR) continue;
+    // A new size is shown at the next pass; a key typed while the terminal
+    // is too small for the screen is dropped.
+    if (kind == KEY_CODE_YES && wc == KEY_RESIZE) continue;
+    if (!large_enough(LINES, COLS)) continue;
     Key k = key_of(kind, wc);
     if (k.code != 0 || k.scan != 0) return k;
   }
