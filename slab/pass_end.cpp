@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "slab/joint_pairs.hpp"
 #include "slab/load_vector.hpp"
 
 namespace pave::slab {
@@ -9,6 +10,16 @@ namespace pave::slab {
 namespace {
 
 Real deflection(const SlabRun& s, const EquationVector& F, int n) { return F(3 * (s.NRENUM(n) - 1) + 1); }
+
+// The passes after which an iteration that has not ended counts as not
+// converging.
+constexpr int kMaxPasses = 1000;
+
+[[noreturn]] void not_converging(const SlabRun& s, RecordSink& console, RecordSink& io) {
+  data_error(io, console,
+             R"(/ " DF=", F12.8, " ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.")",
+             s.DF);
+}
 
 }  // namespace
 
@@ -26,20 +37,21 @@ void CONVCK(SlabRun& s, const EquationVector& F, RecordSink& console, RecordSink
   if ((s.IPY == 1 && s.LG == 1) || s.NDAMA == 0) {
     write(io, R"(5X, "ITERATION NO. (IC) =", I3, " DIFFERENCE IN DEFLECTION (DF) =", F12.8)", s.IC, s.DF);
   }
+  // Converged: a negligible difference, or a small one against the
+  // deflection. A check node that does not move while the difference is not
+  // negligible has not converged. A converged pass is never judged
+  // divergent: passes that the pass end forces after convergence differ at
+  // the level of rounding, which may well grow from one check to the next.
+  if (std::fabs(s.DF) < 1.0E-5F) return;
+  if (wdef != 0.0F && std::fabs(s.DF / wdef) <= s.DEL) return;
   // Every tenth pass the difference must have shrunk since the check before.
   // An iteration can also settle into a cycle that this test does not catch
   // (a dowel gap that closes and opens in turn, ten passes a round): after
   // 1000 passes it is stopped as not converging.
-  constexpr int kMaxPasses = 1000;
   if ((s.IC - 1) % 10 == 0 && s.IC != 1 && (std::fabs(s.DF) >= std::fabs(s.DFPREV) || s.IC > kMaxPasses)) {
-    data_error(io, console,
-               R"(/ " DF=", F12.8, " ITERATION DOES NOT CONVERGE TO THE DESIRED ACCURACY, SO COMPUTATION IS STOPPED.")",
-               s.DF);
+    not_converging(s, console, io);
   }
-  if (std::fabs(s.DF) < 1.0E-5F) return;
-  // A check node that does not move while the difference is not negligible
-  // has not converged.
-  if (wdef == 0.0F || std::fabs(s.DF / wdef) > s.DEL) s.IPASS = 1;
+  s.IPASS = 1;
 }
 
 void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, RecordSink& console, RecordSink& io) {
@@ -62,12 +74,20 @@ void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, Re
         fosum, subsum);
 
   bool forced = false;
-  if (s.MSOL == 0 && std::fabs(s.DF) >= 1.0E-5F && fosum >= 1.0F) {
+  if (s.MSOL == 0 && fosum >= 1.0F) {
     const Real fbrat = std::fabs((fosum - subsum) / fosum);
-    if (s.NBAL != 0 || fbrat >= s.DEL0) {
+    if (std::fabs(s.DF) >= 1.0E-5F && (s.NBAL != 0 || fbrat >= s.DEL0)) {
       forced = true;
       s.IPASS = 1;
       s.DEL = 0.01F * s.DEL;
+    } else if (fbrat >= s.DEL0 && couplings_outside_band(s)) {
+      // The couplings that the band does not hold come from the pass before,
+      // so the reactions balance the loads only once the iteration has
+      // settled everywhere, which a small change at the check node does not
+      // show: the passes go on until they balance.
+      if (s.IC > kMaxPasses) not_converging(s, console, io);
+      forced = true;
+      s.IPASS = 1;
     }
   }
 

@@ -5,8 +5,9 @@
 // CONVCK judges the iteration on the deflection of the check node NNCK: it
 // sets IPASS = 1 while the iteration is to go on (always on an even pass),
 // lists the difference in deflection, and stops the run when the iteration
-// does not converge: when the difference has not shrunk at a tenth pass, or
-// after 1000 passes.
+// has not converged and does not converge: when the difference has not
+// shrunk at a tenth pass, or after 1000 passes. Convergence is tested first,
+// so a converged pass is never stopped.
 //
 // CONTCK forms the nodal reactions, the sums of applied forces and of
 // reactions, the force-balance test that can force another pass (mode 0), the

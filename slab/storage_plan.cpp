@@ -182,9 +182,11 @@ void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io) {
     if (s.NLG > 1) {
       share_room(s, kWorkSize);
     } else {
+      // The second copy of the band that mode 0 keeps has storage of its
+      // own, so the band of one load group is truncated only when it does
+      // not fit the work area.
       s.NLIM = kWorkSize / (3 * nnode);
-      // Mode 0 keeps a second copy of the band: it must fit beside the first.
-      if (s.NB >= s.NLIM || (s.MSOL == 0 && s.NBASE < neq * s.NB)) share_room(s, kWorkSize);
+      if (s.NB >= s.NLIM) share_room(s, kWorkSize);
     }
   }
   // A truncated band must still hold every element, and every joint pair

@@ -152,6 +152,41 @@ TEST_F(FourNodes, ConvergenceCheck) {
   EXPECT_EQ(s->IPASS, 1);
 }
 
+// Convergence is judged before divergence: at a tenth pass a difference that
+// grew since the check before stops the run only when it has not converged
+// (DEL 0.01, the check node at 0.1).
+TEST_F(FourNodes, ConvergedPassIsNeverStoppedAsDivergent) {
+  struct Case {
+    const char* what;
+    int ic;
+    Real before, df;  // DF of the check before, DF of this check
+    bool stops;
+    int ipass;
+  };
+  const Case cases[] = {
+      {"noise after convergence", 11, -1.5E-6F, -1.93E-6F, false, 0},
+      {"grown, but small against the deflection", 21, 2.0E-4F, 5.0E-4F, false, 0},
+      {"grown and not converged", 11, 2.0E-3F, 5.0E-3F, true, 0},
+      {"shrunk and not converged", 11, 8.0E-3F, 5.0E-3F, false, 1},
+      {"grown, not a tenth pass", 13, 2.0E-3F, 5.0E-3F, false, 1},
+  };
+  for (const Case& c : cases) {
+    s->MSOL = 0;
+    s->NNCK = 1;
+    s->IC = c.ic;
+    s->DF = c.before;
+    s->FNNCK = 0.1F - c.df;
+    s->IPASS = 1;
+    if (c.stops) {
+      EXPECT_THROW(CONVCK(*s, F, console, io), pave::DataErrorStop) << c.what;
+      continue;
+    }
+    EXPECT_NO_THROW(CONVCK(*s, F, console, io)) << c.what;
+    EXPECT_EQ(s->IPASS, c.ipass) << c.what;
+    EXPECT_FLOAT_EQ(s->DFPREV, c.before) << c.what;
+  }
+}
+
 TEST_F(FourNodes, IterationThatDoesNotConvergeStops) {
   s->MSOL = 0;
   s->NNCK = 1;
