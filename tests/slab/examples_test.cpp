@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/io/program.hpp"
 #include "torvanix_run.hpp"
 
 namespace pave::slab::reading_test {
@@ -92,6 +93,21 @@ TEST_P(Example, LineFeedOnlyFileGivesTheSameListing) {
   RunResult r = run_torvanix("lf.dat\n");
   EXPECT_EQ(r.status, 0) << r.err;
   expect_same_lines(r.listing, expected_listing(name));
+}
+
+// The program runs with the floating-point traps on, as main turns them on:
+// the compiler must not have added operations that trap (a vector division
+// whose unused lanes divide 0 by 0, say), so the example still ends normally.
+TEST_P(Example, RunsUnderTheFloatingPointTraps) {
+  ScratchDir dir;
+  std::string name = GetParam();
+  write_file(name + ".dat", read_file(kSource + "/examples/" + name + ".dat"));
+  EXPECT_EXIT(
+      {
+        pave::trap_math_failures("torvanix");
+        std::exit(run_torvanix(name + ".dat\n").status);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, Example,
