@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <complex>
 #include <cmath>
 #include <memory>
 #include <vector>
@@ -23,12 +24,14 @@ constexpr Dbl kPi = 3.14159265358979323846;
 constexpr Dbl kDecay = 36.0;
 
 // ---- Gauss-Legendre rule of 16 points on [-1, 1], with the barycentric
-// weights of its abscissae for interpolation through them ----
+// weights of its abscissae for interpolation through them and the Legendre
+// polynomials P0..P15 at them ----
 
 constexpr int kNodes = 16;
 
 struct Rule {
   std::array<Dbl, kNodes> x{}, w{}, bary{};
+  std::array<std::array<Dbl, kNodes>, kNodes> legendre{};  // [n][j]: P_n(x_j)
   Rule() {
     for (int i = 0; i < kNodes; ++i) {
       Dbl t = std::cos(kPi * (i + 0.75) / (kNodes + 0.5)), dp = 1;
@@ -52,6 +55,10 @@ struct Rule {
       for (std::size_t i = 0; i < kNodes; ++i)
         if (i != j) prod *= x[j] - x[i];
       bary[j] = 1 / prod;
+      legendre[0][j] = 1;
+      legendre[1][j] = x[j];
+      for (std::size_t n = 2; n < kNodes; ++n)
+        legendre[n][j] = ((2.0 * n - 1) * x[j] * legendre[n - 1][j] - (n - 1.0) * legendre[n - 2][j]) / n;
     }
   }
 };
@@ -61,8 +68,27 @@ const Rule& rule() {
   return r;
 }
 
-// J0(x) in double precision: the power series below 12, Hankel's asymptotic
-// expansion from 12 on (both to about 1E-12).
+// Hankel's asymptotic expansion of J0 for x of 12 or more (to about 1E-11):
+// J0(x) = A (cos chi P - sin chi Q), chi = x - pi/4, A = sqrt(2 / (pi x)),
+// the coefficients a(k) = -a(k-1) (2k - 1)^2 / (8k x) going alternately into
+// P and Q, each with the sign (-1)^(k/2), until they stop falling.
+void hankel_expansion(Dbl x, Dbl& A, Dbl& P, Dbl& Q) {
+  P = 1;
+  Q = 0;
+  Dbl a = 1, last = 1;
+  for (int k = 1; k < 60; ++k) {
+    a *= -static_cast<Dbl>((2 * k - 1) * (2 * k - 1)) / (8.0 * k * x);
+    if (std::fabs(a) > last || std::fabs(a) < 1e-17) break;
+    last = std::fabs(a);
+    const Dbl sign = (k / 2) % 2 == 0 ? 1 : -1;
+    if (k % 2 == 0) P += sign * a;
+    else Q += sign * a;
+  }
+  A = std::sqrt(2 / (kPi * x));
+}
+
+// J0(x) in double precision: the power series below 12, Hankel's expansion
+// from 12 on.
 Dbl bessel_j0(Dbl x) {
   x = std::fabs(x);
   if (x < 12) {
@@ -74,20 +100,10 @@ Dbl bessel_j0(Dbl x) {
     }
     return sum;
   }
-  // sqrt(2 / (pi x)) (P cos chi - Q sin chi), chi = x - pi/4, with the
-  // coefficients a(k) = -a(k-1) (2k - 1)^2 / (8k) taken alternately into P
-  // and Q, each with the sign (-1)^(k/2), until they stop falling.
-  Dbl P = 1, Q = 0, a = 1, last = 1;
-  for (int k = 1; k < 60; ++k) {
-    a *= -static_cast<Dbl>((2 * k - 1) * (2 * k - 1)) / (8.0 * k * x);
-    if (std::fabs(a) > last || std::fabs(a) < 1e-17) break;
-    last = std::fabs(a);
-    const Dbl sign = (k / 2) % 2 == 0 ? 1 : -1;
-    if (k % 2 == 0) P += sign * a;
-    else Q += sign * a;
-  }
+  Dbl A = 0, P = 0, Q = 0;
+  hankel_expansion(x, A, P, Q);
   const Dbl chi = x - kPi / 4;
-  return std::sqrt(2 / (kPi * x)) * (P * std::cos(chi) - Q * std::sin(chi));
+  return A * (P * std::cos(chi) - Q * std::sin(chi));
 }
 
 // ---- The layers ----
@@ -142,7 +158,10 @@ class Kernel {
     return WK + 2 * (1 - nu);
   }
   Dbl last_wave_number() const { return kDecay / (2 * depth_[0]); }
-  Dbl first_panel() const { return 1 / depth_.back(); }
+  // A stiff layer on a far softer one bends like a plate on a solid, over a
+  // length of HTOT times the cube root of the modular ratio: the kernel may
+  // change at wave numbers well below 1 / HTOT.
+  Dbl first_panel() const { return 1.0e-3 / depth_.back(); }
 
  private:
   Dbl nu_;
@@ -152,7 +171,7 @@ class Kernel {
 };
 
 // The kernel on panels of wave numbers, each with its values at the 16
-// Gauss points: [0, 1 / HTOT], then panels growing by half their length
+// Gauss points: [0, 0.001 / HTOT], then panels growing by half their length
 // each, up to the end of the kernel. Within a panel the kernel is smooth
 // enough for the polynomial through its 16 values.
 struct Panel {
@@ -195,14 +214,55 @@ std::vector<Panel> kernel_panels(const SlabRun& s) {
   return panels;
 }
 
-// The integral of J0(k R) times the kernel over all panels. A panel on
-// which J0(k R) swings more than twice is cut into equal pieces of at most
-// two swings, each integrated by the 16-point rule on the kernel's
-// polynomial.
+// The integral over a panel on which J0(k R) swings many times (k R of 12
+// or more throughout, R (b - a) / 2 = omega of 30 or more), by Filon's way:
+// J0 = A (P cos chi - Q sin chi) with A, P, Q smooth in k, so the kernel
+// times A P and times A Q are polynomials through their 16 values, taken in
+// Legendre form, sum G(n) P_n(t) and H(n) P_n(t) with k = c + d t; and the
+// integral of P_n(t) exp(i omega t) over [-1, 1] is 2 i^n j_n(omega), j_n
+// the spherical Bessel function (its upward recurrence is stable for n below
+// omega). So the panel gives 2 d Re(exp(i phi) sum (G(n) + i H(n)) i^n
+// j_n(omega)), phi = c R - pi/4.
+Dbl filon_panel(const Panel& p, Dbl R) {
+  const Rule& r = rule();
+  const Dbl c = (p.a + p.b) / 2, d = (p.b - p.a) / 2, omega = R * d;
+  std::array<Dbl, kNodes> g{}, h{};
+  for (std::size_t j = 0; j < kNodes; ++j) {
+    Dbl A = 0, P = 0, Q = 0;
+    hankel_expansion(p.k[j] * R, A, P, Q);
+    g[j] = p.d[j] * A * P;
+    h[j] = p.d[j] * A * Q;
+  }
+  std::array<Dbl, kNodes> jn{};
+  jn[0] = std::sin(omega) / omega;
+  jn[1] = std::sin(omega) / (omega * omega) - std::cos(omega) / omega;
+  for (std::size_t n = 1; n + 1 < kNodes; ++n) jn[n + 1] = (2.0 * n + 1) / omega * jn[n] - jn[n - 1];
+  const std::complex<Dbl> i_unit(0, 1);
+  std::complex<Dbl> sum = 0, power = 1;  // power: i^n
+  for (std::size_t n = 0; n < kNodes; ++n) {
+    Dbl G = 0, H = 0;
+    for (std::size_t j = 0; j < kNodes; ++j) {
+      G += r.w[j] * g[j] * r.legendre[n][j];
+      H += r.w[j] * h[j] * r.legendre[n][j];
+    }
+    const Dbl scale = (2.0 * n + 1) / 2;
+    sum += std::complex<Dbl>(scale * G, scale * H) * power * jn[n];
+    power *= i_unit;
+  }
+  return 2 * d * (std::exp(i_unit * (c * R - kPi / 4)) * sum).real();
+}
+
+// The integral of J0(k R) times the kernel over all panels: by Filon's way
+// where J0 swings many times over a panel, otherwise by the 16-point rule on
+// pieces of at most two swings of J0, the kernel taken from its polynomial.
 Dbl hankel_integral(const std::vector<Panel>& panels, Dbl R) {
   const Rule& r = rule();
   Dbl sum = 0;
   for (const Panel& p : panels) {
+    if (p.a * R >= 12 && R * (p.b - p.a) / 2 >= 30) {
+      sum += filon_panel(p, R);
+      continue;
+    }
     const int pieces = std::max(1, static_cast<int>(std::ceil(R * (p.b - p.a) / (4 * kPi))));
     if (pieces == 1) {
       for (std::size_t j = 0; j < kNodes; ++j) sum += (p.b - p.a) / 2 * r.w[j] * bessel_j0(p.k[j] * R) * p.d[j];

@@ -11,9 +11,11 @@
 // make. That difference falls off as exp(-2 k TH(1)) in the wave number k,
 // so it is integrated, in double precision, until it has died out below the
 // rounding of the response, whatever the thicknesses, moduli and radii: on
-// panels of wave numbers that follow its scales (from 1 / HTOT up), each cut
-// where J0(k R) swings more than twice. Interfaces too deep to matter at a
-// wave number are left out there, so no exponent ever leaves the range.
+// panels of wave numbers growing geometrically from far below 1 / HTOT, the
+// difference a polynomial on each; where J0(k R) swings many times over a
+// panel by Filon's way, otherwise by Gauss points on pieces of it. So the
+// work does not grow with R / TH(1). Interfaces too deep to matter at a wave
+// number are left out there, so no exponent ever leaves the range.
 // MAXIC is read and listed but no longer limits the integration.
 #include "slab/state.hpp"
 

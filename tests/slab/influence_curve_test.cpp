@@ -301,6 +301,7 @@ TEST(InfluenceCurve, ReferenceKernelOfEqualLayersIsTheHalfSpace) {
 TEST(InfluenceCurve, CurveOfUnequalLayersIsBurmisters) {
   const std::vector<Stack> stacks{
       {{8}, {5.0e4, 5.0e3}, {0.25, 0.45}},                    // stiff over soft
+      {{8}, {1.0e7, 1.0e3}, {0.25, 0.45}},                    // a plate on a far softer solid
       {{20}, {5.0e3, 5.0e4}, {0.35, 0.3}},                    // soft over stiff
       {{6, 12}, {3.0e4, 1.5e4, 7.5e3}, {0.35, 0.4, 0.45}},    // the shipped example's
       {{2, 30}, {1.0e5, 1.0e4, 2.0e4}, {0.3, 0.4, 0.35}},     // a thin top layer
