@@ -5,6 +5,7 @@
 // melquath does it (input, loops, damage summary), timed.
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -69,6 +70,11 @@ inline ProblemRun run_problem(const std::string& text) {
   r.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
   r.listing_lines = listing.lines;
   return r;
+}
+
+// `name`.dat in directory `dir`, for running melquath on the benchmark's problem.
+inline void write_data_file(const std::string& dir, const std::string& name, const std::string& text) {
+  std::ofstream(dir + "/" + name + ".dat", std::ios::binary) << text;
 }
 
 }  // namespace bench

@@ -6,8 +6,12 @@
 //       24 periods, 24 groups of tridem axles with dual wheels, 25 points,
 //       damage analysis (with its multiple-axle passes), read from a data
 //       file as the program reads it; all interfaces bonded, or all
-//       frictionless (b-frictionless: the general system, minutes).
-// Run: build/release/layer_bench [a|b|b-frictionless]
+//       frictionless (b-frictionless: the general system);
+//   (b1) the same with one period of one load group, bonded and frictionless.
+// The solutions use MELQUATH_THREADS threads (the machine's cores when it is
+// not set); MELQUATH_REUSE=0 switches their reuse off.
+// Run: build/release/layer_bench [a|b|b-frictionless|b1|b1-frictionless]
+// build/release/layer_bench data DIR writes the problems to DIR as data files.
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -61,8 +65,8 @@ std::string case_a() {
 // Case (b) as a data file, read and analysed as the program does it, the
 // damage analysis included: rows at the bottoms of layers 1 to 10 and the
 // tops of layers 11 to 19.
-std::string case_b(bool frictionless) {
-  const int nl = kMaxLayers, npy = kMaxPeriods, nlg = kMaxLoadGroups, nlbt = 10, nltc = kMaxDepths - nlbt;
+std::string case_b(bool frictionless, int npy = kMaxPeriods, int nlg = kMaxLoadGroups) {
+  const int nl = kMaxLayers, nlbt = 10, nltc = kMaxDepths - nlbt;
   DataFile f;
   f.record({I5(1)}, 16);
   f.text += std::string(80, ' ') + "\n";
@@ -111,8 +115,18 @@ void run_file(const char* name, const std::string& text, int repeats) {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
+  if (which == "data" && argc > 2) {
+    bench::write_data_file(argv[2], "a", case_a());
+    bench::write_data_file(argv[2], "b", case_b(false));
+    bench::write_data_file(argv[2], "bf", case_b(true));
+    bench::write_data_file(argv[2], "b1", case_b(false, 1, 1));
+    bench::write_data_file(argv[2], "b1f", case_b(true, 1, 1));
+    return 0;
+  }
   if (which == "a" || which == "all") run_file("(a) 3 layers", case_a(), 5);
   if (which == "b" || which == "all") run_file("(b) bonded", case_b(false), 1);
   if (which == "b-frictionless") run_file("(b) frictionless", case_b(true), 1);
+  if (which == "b1" || which == "all") run_file("(b1) bonded", case_b(false, 1, 1), 1);
+  if (which == "b1-frictionless" || which == "all") run_file("(b1) frictionless", case_b(true, 1, 1), 1);
   return 0;
 }

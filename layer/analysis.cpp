@@ -4,8 +4,10 @@
 #include "layer/nonlinear.hpp"
 #include "layer/nonlinear_input.hpp"
 #include "layer/result_tables.hpp"
+#include "layer/solutions.hpp"
 #include "layer/superposition.hpp"
 #include "layer/viscoelastic.hpp"
+#include "layer/wheels.hpp"
 
 namespace pave::layer {
 
@@ -35,7 +37,52 @@ const PointSolution kCreepTimePoint{
       } else {
         OUTRAD(s, s.IPY, s.LG, s.NR(s.LG), io);
       }
+    },
+    [](LayerRun& s, const CreepTimeModuli& moduli) {
+      const int lg = s.LG;
+      std::vector<LayersCall> calls;
+      for (const auto& EL : moduli)
+        for (int ip = 1; ip <= (s.LOAD(lg) > 0 ? s.NPT(lg) : 1); ++ip) {
+          LayersCall& c = calls.emplace_back();
+          c.LG = lg;
+          c.NCODE = s.NSTD;
+          c.EL = EL;
+          for (int j = 1; j <= s.NR(lg); ++j) c.distances.push_back(s.RPW(j, ip, lg));
+        }
+      solve_ahead(s, calls);
     }};
+
+// The calls of LAYERS that the linear analysis of group lg makes in this
+// pass, and, with `multiple_axles`, those of its multiple-axle pass.
+void linear_calls(const LayerRun& s, int lg, bool multiple_axles, std::vector<LayersCall>& calls) {
+  const bool points = s.LOAD(lg) > 0;
+  auto add = [&](int nr, auto distance) {
+    for (int ip = 1; ip <= (points ? s.NPT(lg) : 1); ++ip) {
+      LayersCall& c = calls.emplace_back();
+      c.LG = lg;
+      c.NCODE = points ? 5 : s.NSTD;
+      c.EL = s.EL;
+      for (int j = 1; j <= nr; ++j) c.distances.push_back(distance(j, ip));
+    }
+  };
+  add(s.NR(lg), [&](int j, int ip) { return s.RPW(j, ip, lg); });
+  if (!multiple_axles || !damage_analysis(s) || s.LOAD(lg) < 2) return;
+  const MultipleAxlePass pass = multiple_axle_pass(s.NR(lg));
+  add(pass.NR, [&](int j, int ip) { return s.RPW(j <= pass.moved ? pass.from + j : j, ip, lg); });
+}
+
+// Ahead of the solutions of a linear analysis: at the first group of a
+// period of linear layers, those of every group and pass of the period
+// (they share the period's moduli); otherwise those of this pass.
+void solve_linear_ahead(LayerRun& s) {
+  std::vector<LayersCall> calls;
+  if (s.MATL <= 1 && s.LG == 1 && s.KPASS == 1) {
+    for (int lg = 1; lg <= s.NLG; ++lg) linear_calls(s, lg, true, calls);
+  } else {
+    linear_calls(s, s.LG, false, calls);
+  }
+  solve_ahead(s, calls);
+}
 
 }  // namespace
 
@@ -54,6 +101,7 @@ void analyse_load_group(LayerRun& s, Console& console, RecordSink& io) {
 }
 
 void linear_analysis(LayerRun& s, Console& console, RecordSink& io, bool radial_heading) {
+  solve_linear_ahead(s);
   const int lg = s.LG;
   if (s.LOAD(lg) <= 0) {
     if (radial_heading) write(console, R"(/ " PERIOD NO." I3 "  LOAD GROUP NO." I3)", s.IPY, lg);

@@ -1,12 +1,16 @@
 #include "layer/integration.hpp"
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "layer/bessel.hpp"
 #include "layer/coefficients.hpp"
+#include "layer/integration_core.hpp"
+#include "layer/solution_store.hpp"
+#include "layer/solutions.hpp"
 #include "platform/io/precision.hpp"
 
 namespace pave::layer {
@@ -33,45 +37,20 @@ constexpr Real kExponentCutoff = 160.0f;
 constexpr Real kCentreDistance = 1.0E-10f;
 constexpr Real kSurfaceDepth = 0.0001f;
 
-constexpr int kMaxDistances = kMaxRadial;  // first subscript of RES
-
-// What one solution integrates: the integrands TERMk for k = first..last,
-// kept as components k - first + 1 of RES.
-struct Plan {
-  int first = 1, last = 1;
-  bool displacement_first = true;  // component 1 is the displacement: scaled by CR S at the cycle end
-  bool need_j1r = true;            // J1(rho x) is used
-  int ncomp() const { return last - first + 1; }
-};
-
-// The (distance, depth) pairs of one solution.
-struct Pairs {
-  int NJ = 0, NI = 0;
-  Table2<Real, kMaxDistances, kMaxDepths> rho;  // distance over CR
-  Table1<Real, kMaxDepths> zc, z;               // depth, and depth over H
-  Table1<int, kMaxDepths> layer;
-};
-
-// Layer geometry of the load group: H the depth of the top of the last layer
-// (for a single layer CR stands in for it, so that S = 1), S = H / CR.
-struct Geometry {
-  int NL = 0;
-  Real S = 0;
-  LayerStack stack;
-  Real lam(int i) const { return i == 0 ? Real(0) : stack.HD(i); }
-};
-
 [[noreturn]] void modulus_error(RecordSink& console, RecordSink& IO, int L, Real E, int IPY) {
   data_error(console, IO,
              R"(/ " THE ELASTIC MODULUS OF LAYER" I3 " IS" E12.4 " IN PERIOD NO." I3 / " WHICH IS " A ", SO COMPUTATION STOPS.")",
              L, E, IPY, divisor_fault(E, "NOT GREATER THAN 0"));
 }
 
-Geometry make_geometry(const LayerRun& s, int LG, RecordSink& console, RecordSink& IO) {
-  Geometry g;
-  g.NL = s.NL;
+void check_moduli(const LayerRun& s, RecordSink& console, RecordSink& IO) {
   for (int L = 1; L <= s.NL; ++L)
     if (!usable_divisor(s.EL(L))) modulus_error(console, IO, L, s.EL(L), s.IPY);
+}
+
+Geometry make_geometry(const LayerRun& s, int LG, const Table1<Real, kMaxLayers>& EL) {
+  Geometry g;
+  g.NL = s.NL;
   const int NL1 = s.NL - 1;
   Real H = 0;
   for (int i = 1; i <= NL1; ++i) H += s.TH(i);
@@ -80,7 +59,7 @@ Geometry make_geometry(const LayerRun& s, int LG, RecordSink& console, RecordSin
   LayerStack& st = g.stack;
   st.NL1 = NL1;
   for (int L = 1; L <= s.NL; ++L) {
-    st.EL(L) = s.EL(L);
+    st.EL(L) = EL(L);
     st.PR(L) = s.PR(L);
   }
   Real sum = 0;
@@ -93,34 +72,38 @@ Geometry make_geometry(const LayerRun& s, int LG, RecordSink& console, RecordSin
   return g;
 }
 
-// The layer of a depth: the first whose bottom is not above it; at an
-// interface, the layer above.
-int layer_of(const LayerRun& s, Real zc) {
-  Real bottom = 0;
-  for (int i = 1; i <= s.NL - 1; ++i) {
-    bottom += s.TH(i);
-    if (zc <= bottom) return i;
-  }
-  return s.NL;
-}
-
-// Depth I of the pairs: its layer (also into LZ(I)) and its ratio to H, the
-// depth first divided by CR.
-void set_depth(LayerRun& s, const Geometry& g, int LG, int I, Real zc, Pairs& p) {
-  s.LZ(I) = layer_of(s, zc);
-  p.layer(I) = s.LZ(I);
-  p.zc(I) = zc;
-  p.z(I) = (zc / s.CR(LG)) / g.S;
-}
-
 void clear_results(LayerRun& s, int NJ, int NI, int NK) {
   for (int J = 1; J <= NJ; ++J)
     for (int I = 1; I <= NI; ++I)
       for (int K = 1; K <= NK; ++K) s.RES(J, I, K) = 0;
 }
 
+void copy_results(LayerRun& s, const Pairs& p, int ncomp, const PairResults& r) {
+  for (int J = 1; J <= p.NJ; ++J)
+    for (int I = 1; I <= p.NI; ++I)
+      for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) = r.RES(J, I, k);
+}
+
+// Counts the lines written through it.
+struct CountingSink : RecordSink {
+  explicit CountingSink(RecordSink& to) : to_(to) {}
+  void put(std::string_view line) override {
+    ++lines;
+    to_.put(line);
+  }
+  long lines = 0;
+
+ private:
+  RecordSink& to_;
+};
+
+// The floating-point failures that the program traps.
+constexpr int kTrappedFailures = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
 // The coefficients of a layer for the current transform variable, computed
-// once per value of m and per layer, whichever pair asks first.
+// once per value of m and per layer, whichever pair asks first; with a
+// shared table, those of every layer at once, taken from the table when it
+// has them.
 //
 // With every interface bonded they come from the chain as long as it holds.
 // Its magnitude guard takes products of 1E-70 or less as 0, and the
@@ -134,8 +117,9 @@ constexpr Real kChainLimit = 138.0f;  // exp(-138) = 1.0E-60
 
 class CoefficientSource {
  public:
-  CoefficientSource(const LayerStack& st, bool bonded, const Table1<int, kMaxInterfaces>& INT, RecordSink& IO)
-      : st_(st), bonded_(bonded), INT_(INT), IO_(IO), sys_(std::make_unique<InterfaceSystem>()) {
+  CoefficientSource(const LayerStack& st, bool bonded, const Table1<int, kMaxInterfaces>& INT, CoefficientTable* shared,
+                    RecordSink& IO)
+      : st_(st), bonded_(bonded), INT_(INT), shared_(shared), IO_(IO), sys_(std::make_unique<InterfaceSystem>()) {
     all_bonded_.fill(1);
   }
 
@@ -144,29 +128,61 @@ class CoefficientSource {
       m_ = m;
       valid_ = true;
       ready_.fill(0);
-      chain_ = false;
-      if (bonded_ && m <= kChainLimit) {
-        BONDCF(bonded_chain_, st_, m, kLayeredSystemGuards);
-        chain_ = bonded_chain_.V(2) != 0 && bonded_chain_.V(4) != 0;
-      }
-      if (!chain_) INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
+      if (shared_) return all_layers(m, L);
+      solve_for(m);
     }
     if (!ready_(L)) {
       ready_(L) = 1;
-      if (chain_) {
-        COEFV(bonded_chain_, L, st_, m, abcd_(L), kLayeredSystemGuards);
-      } else {
-        for (int k = 1; k <= 4; ++k) abcd_(L)(k) = sys_->COEF(4 * (L - 1) + k);
-      }
+      layer(m, L);
     }
     return abcd_(L);
   }
 
  private:
+  // The chain, or the general system where the chain does not hold.
+  void solve_for(Real m) {
+    chain_ = false;
+    if (bonded_ && m <= kChainLimit) {
+      BONDCF(bonded_chain_, st_, m, kLayeredSystemGuards);
+      chain_ = bonded_chain_.V(2) != 0 && bonded_chain_.V(4) != 0;
+    }
+    if (!chain_) INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
+  }
+
+  void layer(Real m, int L) {
+    if (chain_) {
+      COEFV(bonded_chain_, L, st_, m, abcd_(L), kLayeredSystemGuards);
+    } else {
+      for (int k = 1; k <= 4; ++k) abcd_(L)(k) = sys_->COEF(4 * (L - 1) + k);
+    }
+  }
+
+  // Every layer's coefficients of m, from the shared table or computed and
+  // kept there (unless the solver wrote its message or a computation failed).
+  const Coefficients<Dbl>& all_layers(Real m, int L) {
+    const int NL = st_.NL1 + 1;
+    Dbl v[4 * kMaxLayers];
+    if (shared_->find(m, v)) {
+      for (int l = 1; l <= NL; ++l)
+        for (int k = 1; k <= 4; ++k) abcd_(l)(k) = v[4 * (l - 1) + k - 1];
+    } else {
+      const long before = IO_.lines;
+      solve_for(m);
+      for (int l = 1; l <= NL; ++l) {
+        layer(m, l);
+        for (int k = 1; k <= 4; ++k) v[4 * (l - 1) + k - 1] = abcd_(l)(k);
+      }
+      if (IO_.lines == before && !std::fetestexcept(kTrappedFailures)) shared_->keep(m, v);
+    }
+    ready_.fill(1);
+    return abcd_(L);
+  }
+
   const LayerStack& st_;
   bool bonded_;
   const Table1<int, kMaxInterfaces>& INT_;
-  RecordSink& IO_;
+  CoefficientTable* shared_;
+  CountingSink IO_;
   bool valid_ = false, chain_ = false;
   Real m_ = 0;
   BondedChain<Dbl> bonded_chain_;
@@ -281,17 +297,86 @@ struct Work {
   Table3<Real, kMaxDistances, kMaxDepths, 5> SUM;
 };
 
-// Runs the cycles; returns the number of cycles IC.
-int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan& plan, RecordSink& IO) {
+void cycles_line(RecordSink& console, const char* routine, int IC) {
+  write(console, std::string(R"(" COMPLETE EXECUTION OF )") + routine +
+                     R"( SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=" I3)",
+        IC);
+}
+
+// The integration of the run's pairs, the number of cycles it ran (the most
+// any pair ran, and never fewer than 2) for the console line.
+int solve(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& r, RecordSink& IO) {
+  solve_pairs(s, sol, p, r, IO);
+  int IC = 2;
+  for (int J = 1; J <= p.NJ; ++J)
+    for (int I = 1; I <= p.NI; ++I) IC = std::max(IC, r.cycles(J, I));
+  return IC;
+}
+
+}  // namespace
+
+Plan layers_plan(int NCODE) {
+  Plan plan;
+  plan.first = 1;
+  plan.last = NCODE > 5 ? 5 : NCODE;
+  plan.need_j1r = NCODE != 1;
+  return plan;
+}
+
+Plan nonlay_plan() {
+  Plan plan;
+  plan.first = 2;
+  plan.last = 4;
+  plan.displacement_first = false;
+  plan.need_j1r = true;
+  return plan;
+}
+
+Solution solution_of(const LayerRun& s, int LG, const Table1<Real, kMaxLayers>& EL, const Plan& plan) {
+  Solution sol;
+  sol.g = make_geometry(s, LG, EL);
+  sol.plan = plan;
+  sol.CP = s.CP(LG);
+  sol.CR = s.CR(LG);
+  sol.DEL = s.DEL;
+  sol.ICL = s.ICL;
+  sol.bonded = s.NBOND >= 1;
+  sol.INT = s.INT;
+  return sol;
+}
+
+int layer_of(const LayerRun& s, Real zc) {
+  Real bottom = 0;
+  for (int i = 1; i <= s.NL - 1; ++i) {
+    bottom += s.TH(i);
+    if (zc <= bottom) return i;
+  }
+  return s.NL;
+}
+
+void set_depth(const LayerRun& s, const Solution& sol, int I, Real zc, Pairs& p) {
+  p.layer(I) = layer_of(s, zc);
+  p.zc(I) = zc;
+  p.z(I) = (zc / sol.CR) / sol.g.S;
+}
+
+// Runs the cycles of every pair until it converges, or until the last
+// cycle (ICL + 1, at least 2) when it does not.
+void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, PairResults& out, RecordSink& IO) {
+  const Geometry& g = sol.g;
+  const Plan& plan = sol.plan;
   const int ncomp = plan.ncomp();
   auto work = std::make_unique<Work>();
-  CoefficientSource coefficients(g.stack, s.NBOND >= 1, s.INT, IO);
-  const Real CP = s.CP(LG), CR = s.CR(LG);
+  CoefficientSource coefficients(g.stack, sol.bonded, sol.INT, shared, IO);
+  const Real CP = sol.CP, CR = sol.CR;
   for (int J = 1; J <= p.NJ; ++J)
-    for (int I = 1; I <= p.NI; ++I)
+    for (int I = 1; I <= p.NI; ++I) {
+      for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) = 0;
+      out.cycles(J, I) = 0;
       if (at_surface(p.zc(I)))
         for (int k = std::max(plan.first, 2); k <= plan.last; ++k)
-          s.RES(J, I, k - plan.first + 1) = CP * surface_stress(k, p.rho(J, I), s.PR(1));
+          out.RES(J, I, k - plan.first + 1) = CP * surface_stress(k, p.rho(J, I), g.stack.PR(1));
+    }
   int IC = 0;
   Real XHI = 0;
   for (;;) {
@@ -322,11 +407,12 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
           }
           const Real m = rho - 1 > 0 ? x * g.S / rho : x * g.S;
           const int LZ = p.layer(I);
-          Brackets b = brackets(coefficients.of(m, LZ), g, LZ, p.z(I), m, s.PR(LZ), plan.last > 1);
+          const Real nu = g.stack.PR(LZ);
+          Brackets b = brackets(coefficients.of(m, LZ), g, LZ, p.z(I), m, nu, plan.last > 1);
           const bool surface = at_surface(p.zc(I));
-          if (surface) surface_remainder(b, s.PR(LZ));
+          if (surface) surface_remainder(b, nu);
           Real term[6] = {};
-          terms(plan, b, d, x, J0x, J1x, W, m, s.PR(LZ), s.EL(LZ), term);
+          terms(plan, b, d, x, J0x, J1x, W, m, nu, g.stack.EL(LZ), term);
           if (surface) term[2] = term[5] = 0;
           for (int k = 1; k <= ncomp; ++k) work->SUM(J, I, k) += term[plan.first + k - 1];
         }
@@ -343,29 +429,24 @@ int integrate(LayerRun& s, int LG, const Geometry& g, const Pairs& p, const Plan
         // The displacement's cycle sum is scaled like its total, so that
         // the test compares the two on the same scale.
         if (plan.displacement_first) work->SUM(J, I, 1) = CR * work->SUM(J, I, 1) * g.S;
-        for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) += work->SUM(J, I, k);
+        for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) += work->SUM(J, I, k);
         if (IC < 2) continue;
         bool pass = true;
-        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SUM(J, I, k), s.RES(J, I, k), s.DEL);
+        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SUM(J, I, k), out.RES(J, I, k), sol.DEL);
         if (pass) {
           work->done(J, I) = 1;
+          out.cycles(J, I) = IC;
           ++marked;
         }
       }
     }
     if (IC >= 2 && marked == p.NJ * p.NI) break;
-    if (IC > 1 && IC > s.ICL) break;
+    if (IC > 1 && IC > sol.ICL) break;
   }
-  return IC;
+  for (int J = 1; J <= p.NJ; ++J)
+    for (int I = 1; I <= p.NI; ++I)
+      if (!work->done(J, I)) out.cycles(J, I) = IC;
 }
-
-void cycles_line(RecordSink& console, const char* routine, int IC) {
-  write(console, std::string(R"(" COMPLETE EXECUTION OF )") + routine +
-                     R"( SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=" I3)",
-        IC);
-}
-
-}  // namespace
 
 Real interval_end(int IC) {
   if (IC < 1) return 0;  // the start of the first interval
@@ -380,21 +461,23 @@ Real interval_end(int IC) {
 
 void LAYERS(LayerRun& s, int IPT, int LG, int NRJ, int NCODE, RecordSink& console, RecordSink& IO) {
   if (NCODE > kMaxComponents) NCODE = kMaxComponents;
-  const Geometry g = make_geometry(s, LG, console, IO);
+  check_moduli(s, console, IO);
+  const auto sol = std::make_unique<Solution>(solution_of(s, LG, s.EL, layers_plan(NCODE)));
   auto p = std::make_unique<Pairs>();
   p->NJ = NRJ;
   p->NI = s.NZ;
-  for (int I = 1; I <= s.NZ; ++I) set_depth(s, g, LG, I, s.ZC(I), *p);
+  for (int I = 1; I <= s.NZ; ++I) {
+    set_depth(s, *sol, I, s.ZC(I), *p);
+    s.LZ(I) = p->layer(I);
+  }
   for (int J = 1; J <= NRJ; ++J) {
     const Real rho = s.RPW(J, IPT, LG) / s.CR(LG);
     for (int I = 1; I <= s.NZ; ++I) p->rho(J, I) = rho;
   }
   clear_results(s, NRJ, s.NZ, NCODE);
-  Plan plan;
-  plan.first = 1;
-  plan.last = NCODE > 5 ? 5 : NCODE;
-  plan.need_j1r = NCODE != 1;
-  const int IC = integrate(s, LG, g, *p, plan, IO);
+  auto r = std::make_unique<PairResults>();
+  const int IC = solve(s, *sol, *p, *r, IO);
+  copy_results(s, *p, sol->plan.ncomp(), *r);
   if (NCODE >= 9) {
     for (int J = 1; J <= NRJ; ++J)
       for (int I = 1; I <= s.NZ; ++I) {
@@ -410,21 +493,20 @@ void LAYERS(LayerRun& s, int IPT, int LG, int NRJ, int NCODE, RecordSink& consol
 }
 
 void NONLAY(LayerRun& s, int LG, int NW, RecordSink& console, RecordSink& IO) {
-  const Geometry g = make_geometry(s, LG, console, IO);
+  check_moduli(s, console, IO);
+  const auto sol = std::make_unique<Solution>(solution_of(s, LG, s.EL, nonlay_plan()));
   auto p = std::make_unique<Pairs>();
   p->NJ = NW;
   p->NI = s.NOLAY;
   for (int I = 1; I <= s.NOLAY; ++I) {
-    set_depth(s, g, LG, I, s.ZCNOL(I), *p);
+    set_depth(s, *sol, I, s.ZCNOL(I), *p);
+    s.LZ(I) = p->layer(I);
     for (int J = 1; J <= NW; ++J) p->rho(J, I) = s.RNL(J, I, LG) / s.CR(LG);
   }
   clear_results(s, NW, s.NOLAY, 3);
-  Plan plan;
-  plan.first = 2;
-  plan.last = 4;
-  plan.displacement_first = false;
-  plan.need_j1r = true;
-  const int IC = integrate(s, LG, g, *p, plan, IO);
+  auto r = std::make_unique<PairResults>();
+  const int IC = solve(s, *sol, *p, *r, IO);
+  copy_results(s, *p, 3, *r);
   cycles_line(console, "NONLAY", IC);
 }
 

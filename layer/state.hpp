@@ -10,6 +10,7 @@
 // stress points of the nonlinear layers (RNL, CNL, SNL), the creep
 // compliances of every period (DSH) and the responses kept at the creep
 // times (RTIME). The struct is large: allocate it once, on the heap.
+#include <memory>
 #include <string>
 
 #include "platform/io/precision.hpp"
@@ -33,6 +34,8 @@ inline constexpr int kRtimeSize = kMaxCreepTimes * kMaxDepths * kMaxComponents *
 inline constexpr int kDworkSize = kDirichletTerms * kMaxRadial * kMaxDepths * kMaxComponents;  // largest NCOEF
 inline constexpr int kListingUnit = 4;        // IO
 inline constexpr int kDataUnit = 3;           // IN
+
+class SolutionStore;
 
 struct LayerRun {
   // Files and control.
@@ -108,6 +111,10 @@ struct LayerRun {
   Table1<int, kMaxDepths> IPEPS;
   Table1<Real, kMaxDepths> FNF, DR, SUMDR;
   Real DMAX = 0, YEARS = 0;
+
+  // What the layered solutions keep for reuse, and their threads (made
+  // when a solution first needs it).
+  std::shared_ptr<SolutionStore> solutions;
 };
 
 // Any NDAMA other than 0 runs the damage analysis, headers and listing lines included.

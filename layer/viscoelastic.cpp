@@ -5,6 +5,20 @@
 
 namespace pave::layer {
 
+CreepTimeModuli creep_time_moduli(const LayerRun& s) {
+  CreepTimeModuli moduli;
+  for (int it = 1; it <= s.NTYME; ++it) {
+    Table1<Real, kMaxLayers> EL = s.EL;
+    for (int k = 1; k <= s.NVL; ++k) {
+      const Real d = s.DSH(s.LNV(k), it, s.IPY);
+      if (!usable_divisor(d)) return moduli;
+      EL(s.LNV(k)) = 1.0f / d;
+    }
+    moduli.push_back(EL);
+  }
+  return moduli;
+}
+
 void viscoelastic_moduli(LayerRun& s, int IT, Console& console, RecordSink& io) {
   for (int k = 1; k <= s.NVL; ++k) {
     const int l = s.LNV(k);
@@ -26,6 +40,7 @@ void creep_time_phase(LayerRun& s, Console& console, RecordSink& io, const Point
   s.NRC = points ? 1 : s.NR(lg);
   s.NCOEF = s.NRC * s.NZ * s.NSTD * s.NTERM;
   const int last_point = points ? s.NPT(lg) : 1;
+  if (point.ahead) point.ahead(s, creep_time_moduli(s));
   for (int ip = 1; ip <= last_point; ++ip) {
     for (int it = 1; it <= s.NTYME; ++it) {
       write(console, R"(/ " PERIOD NO." I3 "  LOAD GROUP NO." I3 "  POINT NO." I3 "  TIME NO." I3)", s.IPY, lg, ip, it);

@@ -85,23 +85,28 @@ void restore_wheel_data(LayerRun& s) {
   }
 }
 
+MultipleAxlePass multiple_axle_pass(int nw) {
+  MultipleAxlePass p{2, 2, nw};  // two single axles, and NW of 1 or less
+  if (nw == 3) {
+    p = {3, 2, 2};  // tridem of single wheels
+  } else if (nw == 4) {
+    p = {4, 4, 4};  // tandem of duals
+  } else if (nw >= 5) {
+    p = {6, 4, 4};  // tridem of duals
+  }
+  return p;
+}
+
 void prepare_multiple_axle_pass(LayerRun& s) {
   for (int i = 1; i <= s.NLBT + s.NLTC; ++i) s.EPS1(i) = s.EPS(i);
   const int lg = s.LG;
-  const int nw = s.NR(lg);
-  int iwoff = 2, nwpass = 2;  // two single axles, and NW of 1 or less
-  if (nw == 3) {
-    iwoff = 3, nwpass = 2, s.NR(lg) = 2;  // tridem of single wheels
-  } else if (nw == 4) {
-    iwoff = 4, nwpass = 4;  // tandem of duals
-  } else if (nw >= 5) {
-    iwoff = 6, nwpass = 4, s.NR(lg) = 4;  // tridem of duals
-  }
+  const MultipleAxlePass pass = multiple_axle_pass(s.NR(lg));
+  s.NR(lg) = pass.NR;
   for (int i = 1; i <= s.NPT(lg); ++i) {
-    for (int j = 1; j <= nwpass; ++j) {
-      s.RPW(j, i, lg) = s.RPW(iwoff + j, i, lg);
-      s.CPW(j, i, lg) = s.CPW(iwoff + j, i, lg);
-      s.SPW(j, i, lg) = s.SPW(iwoff + j, i, lg);
+    for (int j = 1; j <= pass.moved; ++j) {
+      s.RPW(j, i, lg) = s.RPW(pass.from + j, i, lg);
+      s.CPW(j, i, lg) = s.CPW(pass.from + j, i, lg);
+      s.SPW(j, i, lg) = s.SPW(pass.from + j, i, lg);
     }
   }
 }

@@ -34,6 +34,14 @@ void point_wheel_geometry(LayerRun& s, int lg, const WheelPlaces& w, int from, i
 void save_wheel_data(LayerRun& s);
 void restore_wheel_data(LayerRun& s);
 
+// The wheels of the multiple-axle pass of a group of `nw` wheels: the
+// places `from` + 1 .. `from` + `moved` move into the first places, and the
+// pass has NR of them.
+struct MultipleAxlePass {
+  int from = 2, moved = 2, NR = 0;
+};
+MultipleAxlePass multiple_axle_pass(int nw);
+
 // Before the multiple-axle pass of group s.LG: keeps the pass-1 strains in
 // EPS1 and moves the extra wheels into the first places, NR(LG) becoming
 // the number of wheels of the pass.

@@ -1,0 +1,213 @@
+#include "layer/solutions.hpp"
+
+#include <bit>
+#include <cfenv>
+#include <map>
+#include <memory>
+
+#include "layer/solution_store.hpp"
+#include "platform/io/precision.hpp"
+
+namespace pave::layer {
+
+namespace {
+
+void add(SolutionKey& k, Real v) { k.push_back(std::bit_cast<std::uint32_t>(v)); }
+void add(SolutionKey& k, int v) { k.push_back(static_cast<std::uint32_t>(v)); }
+
+// Swallows what the equation solver writes, counting the lines.
+struct CountingNowhere : RecordSink {
+  long lines = 0;
+  void put(std::string_view) override { ++lines; }
+};
+
+constexpr int kTrappedFailures = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+
+// The pairs of one distance ratio that one task integrates, each depth once.
+struct Task {
+  const Solution* sol = nullptr;
+  CoefficientTable* coefficients = nullptr;
+  PairIntegrals* kept = nullptr;  // where its integrals go
+  std::unique_ptr<Pairs> pairs = std::make_unique<Pairs>();
+  std::unique_ptr<PairResults> results = std::make_unique<PairResults>();
+  int J = 0;             // without reuse: the distance of the pairs it integrates
+  bool clean = false;    // integrated without a failure, a message or a trapped failure
+};
+
+// Integrates the task with every floating-point trap held, so that a
+// failure shows as a flag instead of ending the program on a worker thread.
+void run_task(Task& t, int traps) {
+  fenv_t held;
+  feholdexcept(&held);
+  CountingNowhere io;
+  try {
+    integrate(*t.sol, *t.pairs, t.coefficients, *t.results, io);
+    t.clean = io.lines == 0 && !std::fetestexcept(traps);
+  } catch (...) {
+    t.clean = false;
+  }
+  fesetenv(&held);
+}
+
+// Runs the tasks on the run's threads; true when every one ended clean.
+bool run_tasks(LayerRun& s, std::vector<Task>& tasks) {
+  const int traps = fegetexcept() | kTrappedFailures;
+  run_in_parallel(store_of(s).options().threads, static_cast<int>(tasks.size()),
+                  [&](int i) { run_task(tasks[static_cast<std::size_t>(i)], traps); });
+  bool clean = true;
+  for (const Task& t : tasks) clean = clean && t.clean;
+  return clean;
+}
+
+PairValue value_of(const PairResults& r, int J, int I) {
+  PairValue v;
+  for (int k = 1; k <= kMaxIntegrals; ++k) v.v[static_cast<std::size_t>(k - 1)] = r.RES(J, I, k);
+  v.cycles = r.cycles(J, I);
+  return v;
+}
+
+void keep_clean(const std::vector<Task>& tasks) {
+  for (const Task& t : tasks) {
+    if (!t.clean || !t.kept) continue;
+    for (int I = 1; I <= t.pairs->NI; ++I) t.kept->keep(t.pairs->rho(1, I), t.pairs->zc(I), value_of(*t.results, 1, I));
+  }
+}
+
+// The task of (distance ratio, solution) in `tasks`, made when new.
+class TaskList {
+ public:
+  explicit TaskList(std::vector<Task>& tasks) : tasks_(tasks) {}
+  void add(const LayerRun& s, const Solution& sol, CoefficientTable* c, PairIntegrals* kept, Real rho, Real zc) {
+    auto [it, made] = index_.try_emplace({&sol, std::bit_cast<std::uint32_t>(rho)}, tasks_.size());
+    if (made) {
+      tasks_.emplace_back();
+      Task& t = tasks_.back();
+      t.sol = &sol;
+      t.coefficients = c;
+      t.kept = kept;
+      t.pairs->NJ = 1;
+    }
+    Task& t = tasks_[it->second];
+    Pairs& p = *t.pairs;
+    for (int I = 1; I <= p.NI; ++I)
+      if (std::bit_cast<std::uint32_t>(p.zc(I)) == std::bit_cast<std::uint32_t>(zc)) return;
+    p.NI += 1;
+    p.rho(1, p.NI) = rho;
+    set_depth(s, sol, p.NI, zc, p);
+  }
+
+ private:
+  std::vector<Task>& tasks_;
+  std::map<std::pair<const Solution*, std::uint32_t>, std::size_t> index_;
+};
+
+}  // namespace
+
+SolutionKey Solution::layer_key() const {
+  SolutionKey k;
+  const LayerStack& st = g.stack;
+  add(k, st.NL1);
+  add(k, bonded ? 1 : 0);
+  for (int L = 1; L <= st.NL1 + 1; ++L) {
+    add(k, st.EL(L));
+    add(k, st.PR(L));
+  }
+  for (int i = 1; i <= st.NL1; ++i) {
+    add(k, st.HH(i));
+    add(k, st.HD(i));
+    add(k, bonded ? 0 : INT(i));
+  }
+  return k;
+}
+
+SolutionKey Solution::key() const {
+  SolutionKey k = layer_key();
+  for (Real v : {g.S, CP, CR, DEL}) add(k, v);
+  for (int v : {ICL, plan.first, plan.last, int(plan.displacement_first), int(plan.need_j1r)})
+    add(k, v);
+  return k;
+}
+
+void solve_pairs(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& out, RecordSink& IO) {
+  SolutionStore& store = store_of(s);
+  const SolutionOptions& o = store.options();
+  if (!o.reuse && o.threads <= 1) return integrate(sol, p, nullptr, out, IO);
+  std::vector<Task> tasks;
+  std::shared_ptr<PairIntegrals> kept;
+  std::shared_ptr<CoefficientTable> coefficients;
+  if (o.reuse) {
+    kept = store.integrals(sol.key());
+    coefficients = store.coefficients(sol.layer_key(), 4 * sol.g.NL);
+    TaskList list(tasks);
+    for (int J = 1; J <= p.NJ; ++J)
+      for (int I = 1; I <= p.NI; ++I)
+        if (!kept->find(p.rho(J, I), p.zc(I))) list.add(s, sol, coefficients.get(), kept.get(), p.rho(J, I), p.zc(I));
+  } else {
+    // Every distance a task of its own, with every depth.
+    for (int J = 1; J <= p.NJ; ++J) {
+      Task& t = tasks.emplace_back();
+      t.sol = &sol;
+      t.J = J;
+      t.pairs->NJ = 1;
+      t.pairs->NI = p.NI;
+      for (int I = 1; I <= p.NI; ++I) {
+        t.pairs->rho(1, I) = p.rho(J, I);
+        t.pairs->zc(I) = p.zc(I);
+        t.pairs->z(I) = p.z(I);
+        t.pairs->layer(I) = p.layer(I);
+      }
+    }
+  }
+  if (!run_tasks(s, tasks)) {
+    keep_clean(tasks);
+    return integrate(sol, p, nullptr, out, IO);
+  }
+  keep_clean(tasks);
+  for (int J = 1; J <= p.NJ; ++J)
+    for (int I = 1; I <= p.NI; ++I) {
+      PairValue v;
+      if (kept) v = *kept->find(p.rho(J, I), p.zc(I));
+      else v = value_of(*tasks[static_cast<std::size_t>(J - 1)].results, 1, I);
+      for (int k = 1; k <= kMaxIntegrals; ++k) out.RES(J, I, k) = v.v[static_cast<std::size_t>(k - 1)];
+      out.cycles(J, I) = v.cycles;
+    }
+}
+
+void solve_ahead(LayerRun& s, const std::vector<LayersCall>& calls) {
+  SolutionStore& store = store_of(s);
+  if (!store.options().reuse) return;
+  struct Kept {
+    std::unique_ptr<Solution> sol;
+    std::shared_ptr<PairIntegrals> integrals;
+    std::shared_ptr<CoefficientTable> coefficients;
+  };
+  std::map<SolutionKey, Kept> solutions;
+  std::vector<Task> tasks;
+  TaskList list(tasks);
+  for (const LayersCall& c : calls) {
+    bool usable = true;
+    for (int L = 1; L <= s.NL; ++L) usable = usable && usable_divisor(c.EL(L));
+    if (!usable) continue;
+    auto sol = std::make_unique<Solution>(solution_of(s, c.LG, c.EL, layers_plan(std::min(c.NCODE, kMaxComponents))));
+    const SolutionKey key = sol->key();
+    auto found = solutions.find(key);
+    if (found == solutions.end()) {
+      Kept k;
+      k.integrals = store.integrals(key);
+      k.coefficients = store.coefficients(sol->layer_key(), 4 * sol->g.NL);
+      k.sol = std::move(sol);
+      found = solutions.emplace(key, std::move(k)).first;
+    }
+    const Kept& k = found->second;
+    for (Real d : c.distances) {
+      const Real rho = d / s.CR(c.LG);
+      for (int I = 1; I <= s.NZ; ++I)
+        if (!k.integrals->find(rho, s.ZC(I)))
+          list.add(s, *k.sol, k.coefficients.get(), k.integrals.get(), rho, s.ZC(I));
+    }
+  }
+  run_tasks(s, tasks);
+  keep_clean(tasks);
+}
+
+}  // namespace pave::layer
