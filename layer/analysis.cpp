@@ -24,6 +24,21 @@ void stress_point_solution(LayerRun& s, Console& console, RecordSink& io) {
   }
 }
 
+// The calls of LAYERS for the response points of group lg (one call for
+// radial coordinates) under computing code ncode and moduli EL, with nr
+// wheels at the distances distance(j, ip).
+template <class Distance>
+void point_calls(const LayerRun& s, int lg, int ncode, const Table1<Real, kMaxLayers>& EL, int nr, Distance distance,
+                 std::vector<LayersCall>& calls) {
+  for (int ip = 1; ip <= (s.LOAD(lg) > 0 ? s.NPT(lg) : 1); ++ip) {
+    LayersCall& c = calls.emplace_back();
+    c.LG = lg;
+    c.NCODE = ncode;
+    c.EL = EL;
+    for (int j = 1; j <= nr; ++j) c.distances.push_back(distance(j, ip));
+  }
+}
+
 // The responses of the creep-time phase: computing code NSTD, the wheels
 // of a point group superposed; the table of the group's kind.
 const PointSolution kCreepTimePoint{
@@ -39,36 +54,21 @@ const PointSolution kCreepTimePoint{
       }
     },
     [](LayerRun& s, const CreepTimeModuli& moduli) {
-      const int lg = s.LG;
       std::vector<LayersCall> calls;
       for (const auto& EL : moduli)
-        for (int ip = 1; ip <= (s.LOAD(lg) > 0 ? s.NPT(lg) : 1); ++ip) {
-          LayersCall& c = calls.emplace_back();
-          c.LG = lg;
-          c.NCODE = s.NSTD;
-          c.EL = EL;
-          for (int j = 1; j <= s.NR(lg); ++j) c.distances.push_back(s.RPW(j, ip, lg));
-        }
+        point_calls(s, s.LG, s.NSTD, EL, s.NR(s.LG), [&](int j, int ip) { return s.RPW(j, ip, s.LG); }, calls);
       solve_ahead(s, calls);
     }};
 
 // The calls of LAYERS that the linear analysis of group lg makes in this
 // pass, and, with `multiple_axles`, those of its multiple-axle pass.
 void linear_calls(const LayerRun& s, int lg, bool multiple_axles, std::vector<LayersCall>& calls) {
-  const bool points = s.LOAD(lg) > 0;
-  auto add = [&](int nr, auto distance) {
-    for (int ip = 1; ip <= (points ? s.NPT(lg) : 1); ++ip) {
-      LayersCall& c = calls.emplace_back();
-      c.LG = lg;
-      c.NCODE = points ? 5 : s.NSTD;
-      c.EL = s.EL;
-      for (int j = 1; j <= nr; ++j) c.distances.push_back(distance(j, ip));
-    }
-  };
-  add(s.NR(lg), [&](int j, int ip) { return s.RPW(j, ip, lg); });
+  const int ncode = s.LOAD(lg) > 0 ? 5 : s.NSTD;
+  point_calls(s, lg, ncode, s.EL, s.NR(lg), [&](int j, int ip) { return s.RPW(j, ip, lg); }, calls);
   if (!multiple_axles || !damage_analysis(s) || s.LOAD(lg) < 2) return;
   const MultipleAxlePass pass = multiple_axle_pass(s.NR(lg));
-  add(pass.NR, [&](int j, int ip) { return s.RPW(j <= pass.moved ? pass.from + j : j, ip, lg); });
+  point_calls(s, lg, ncode, s.EL, pass.NR, [&](int j, int ip) { return s.RPW(j <= pass.moved ? pass.from + j : j, ip, lg); },
+              calls);
 }
 
 // Ahead of the solutions of a linear analysis: at the first group of a

@@ -16,11 +16,17 @@ constexpr std::size_t kMostSolutions = 64;
 
 }  // namespace
 
+CoefficientTable::Shard& CoefficientTable::shard_of(std::uint32_t m) const {
+  return shards_[static_cast<std::size_t>((m * 2654435761u) >> 26) % kShards];
+}
+
 bool CoefficientTable::find(Real m, Dbl* to) const {
-  std::lock_guard<std::mutex> lock(mutex_);
-  const auto it = place_.find(std::bit_cast<std::uint32_t>(m));
-  if (it == place_.end()) return false;
-  std::copy_n(kept_.begin() + static_cast<std::ptrdiff_t>(it->second), values_, to);
+  const auto bits = std::bit_cast<std::uint32_t>(m);
+  Shard& shard = shard_of(bits);
+  std::lock_guard<std::mutex> lock(shard.mutex);
+  const auto it = shard.by_m.find(bits);
+  if (it == shard.by_m.end()) return false;
+  std::copy_n(it->second.get(), values_, to);
   return true;
 }
 
@@ -29,15 +35,19 @@ void CoefficientTable::keep(Real m, const Dbl* from) {
     room_.fetch_add(values_);
     return;
   }
-  std::lock_guard<std::mutex> lock(mutex_);
-  if (!place_.emplace(std::bit_cast<std::uint32_t>(m), kept_.size()).second) {
+  auto values = std::make_unique<Dbl[]>(static_cast<std::size_t>(values_));
+  std::copy_n(from, values_, values.get());
+  const auto bits = std::bit_cast<std::uint32_t>(m);
+  Shard& shard = shard_of(bits);
+  std::lock_guard<std::mutex> lock(shard.mutex);
+  if (!shard.by_m.emplace(bits, std::move(values)).second) {
     room_.fetch_add(values_);  // another thread kept the same values first
     return;
   }
-  kept_.insert(kept_.end(), from, from + values_);
+  kept_.fetch_add(values_);
 }
 
-CoefficientTable::~CoefficientTable() { room_.fetch_add(static_cast<long>(kept_.size())); }
+CoefficientTable::~CoefficientTable() { room_.fetch_add(kept_.load()); }
 
 std::uint64_t PairIntegrals::place(Real rho, Real zc) {
   return (static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(rho)) << 32) | std::bit_cast<std::uint32_t>(zc);

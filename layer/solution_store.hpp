@@ -28,7 +28,8 @@ using SolutionKey = std::vector<std::uint32_t>;
 
 // The coefficients of every layer (A, B, C, D of layer 1, then of layer 2,
 // ...) by value of m, for one set of layer data; safe to use from several
-// threads at once.
+// threads at once (the values of m are spread over shards, each with its
+// own lock, so that threads seldom wait for each other).
 class CoefficientTable {
  public:
   CoefficientTable(int values, std::atomic<long>& room) : values_(values), room_(room) {}
@@ -40,11 +41,17 @@ class CoefficientTable {
   ~CoefficientTable();
 
  private:
+  struct Shard {
+    std::mutex mutex;
+    std::unordered_map<std::uint32_t, std::unique_ptr<Dbl[]>> by_m;  // m (its bits) -> values
+  };
+  static constexpr int kShards = 64;
+  Shard& shard_of(std::uint32_t m) const;
+
   const int values_;
   std::atomic<long>& room_;  // values the store may still keep
-  mutable std::mutex mutex_;
-  std::unordered_map<std::uint32_t, std::size_t> place_;  // m (its bits) -> start in values
-  std::vector<Dbl> kept_;
+  std::atomic<long> kept_{0};
+  mutable std::array<Shard, kShards> shards_;
 };
 
 // What a pair's integration gave: its components and its cycles.

@@ -14,13 +14,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string example(const std::string& name) {
-  std::ifstream f(std::string(PAVE_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 void add(Lines& to, const Lines& more) { to.insert(to.end(), more.begin(), more.end()); }
 
 // NPROB, the title box and record (3): common to the three examples.

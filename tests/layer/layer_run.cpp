@@ -77,4 +77,11 @@ std::vector<std::string> lines_of(const std::string& text) {
 
 std::string blanks(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
 
+std::string example(const std::string& name) {
+  std::ifstream f(std::string(PAVE_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
+  std::ostringstream s;
+  s << f.rdbuf();
+  return s.str();
+}
+
 }  // namespace layer_test

@@ -53,4 +53,7 @@ class InTempDir : public ::testing::Test {
 std::vector<std::string> lines_of(const std::string& text);
 std::string blanks(int n);
 
+// The shipped example data file `name`, as it stands.
+std::string example(const std::string& name);
+
 }  // namespace layer_test

@@ -17,13 +17,6 @@
 namespace layer_test {
 namespace {
 
-std::string example(const std::string& name) {
-  std::ifstream f(std::string(PAVE_SOURCE_DIR) + "/examples/" + name, std::ios::binary);
-  std::ostringstream s;
-  s << f.rdbuf();
-  return s.str();
-}
-
 class MaterialExamples : public InTempDir {};
 
 TEST_F(MaterialExamples, EachRunsToItsDesignLife) {
