@@ -1,7 +1,9 @@
 #include "slab/analysis_loops.hpp"
 
 #include <cmath>
+#include <string>
 
+#include "platform/io/stops.hpp"
 #include "slab/band_storage.hpp"
 #include "slab/damage.hpp"
 #include "slab/end_line.hpp"
@@ -80,6 +82,19 @@ void foundation_couplings(SlabRun& s, BandStorage& w) {
 }
 // ---- end of the solid and layered foundation ----
 
+// Whether some node in contact has a foundation spring: without one (FSAF
+// of 0, or no node in contact) the slabs are free to move as one, and the
+// band equations are singular whatever rounding leaves of their pivots.
+bool supported(const SlabRun& s, BandEngine& band) {
+  for (int n = 1; n <= s.NNODE; ++n) {
+    if (s.NC(n) != 0) continue;
+    const Real spring =
+        s.NFOUND == 0 ? s.FSAF(s.IPY) * s.AREA(n) * s.SUBMOD(n) : foundation_storage(band).PACK1(n, n);
+    if (spring > 0.0F) return true;
+  }
+  return false;
+}
+
 // The band, the foundation and the joints of a contact cycle, reduced once
 // unless mode 1 solves each load group in one sweep.
 void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& io) {
@@ -91,6 +106,10 @@ void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& 
   if (s.NFOUND == 0) liquid_springs(s, band);
   else foundation_couplings(s, foundation_storage(band));
   if (s.NSLAB != 1) JNTSTF(s, band);
+  if (!supported(s, band)) {
+    throw MathFailure("no node of the slabs rests on the foundation in period " + std::to_string(s.IPY) +
+                      " (FSAF of 0, or no node in contact): the band equations are singular");
+  }
   if (s.MSOL != 1) {
     band.TRIANG(s);
     write(console, R"(/ " COMPLETE UPPER TRIANGULAR MATRIX")");

@@ -15,16 +15,27 @@ constexpr Real kTiny = 1.0e-35f;
 
 bool negligible(Real v) { return std::fabs(v) < kTiny; }
 
-// The pivot of equation I, refused when it is zero or vanishing: what it would
-// divide is then no longer a number worth listing.
-Real pivot(Real d, int I) {
-  if (!std::isfinite(d) || negligible(d))
-  {
+// A pivot this small against its equation's diagonal before the reduction
+// is what rounding leaves of a zero: the equations are singular, or so
+// nearly singular that single precision leaves nothing of their solution.
+constexpr Real kNearlySingular = 1.0e-6f;
+
+// The pivot d of equation I, whose diagonal was d0 before the reduction,
+// refused when it is not a number, zero or vanishing, or small against d0:
+// what it would divide is then no longer a number worth listing.
+Real pivot(Real d, Real d0, int I) {
+  if (!std::isfinite(d) || negligible(d) || std::fabs(d) <= kNearlySingular * std::fabs(d0)) {
     std::ostringstream what;
-    what << "pivot " << d << " in equation " << I << " of the band equations (is every slab supported?)";
+    what << "pivot " << d << " of equation " << I << " of the band equations against its diagonal " << d0
+         << ": the equations are singular or nearly so (is every slab supported?)";
     throw MathFailure(what.str());
   }
   return d;
+}
+
+// Keeps the diagonal of every equation before the reduction.
+void keep_diagonals(BandStorage& w) {
+  for (int I = 1; I <= w.BAND.neq(); ++I) w.DIAG(I) = w.BAND(I, 1);
 }
 
 void check_finite(Real v, const char* what, int I) {
@@ -71,11 +82,12 @@ void TRIANG(BandStorage& w) {
   Band& copy = w.BAND2;
   int neq = band.neq(), nb = band.nb();
   copy.shape(neq, nb);
+  keep_diagonals(w);
   for (int I = 1; I <= neq; ++I) {
     int m = inside(I, neq, nb);
     copy(I, 1) = band(I, 1);
     for (int J = 1; J <= m; ++J) copy(I, 1 + J) = band(I, 1 + J);
-    scale_row(band, I, pivot(copy(I, 1), I));
+    scale_row(band, I, pivot(copy(I, 1), w.DIAG(I), I));
     for (int K = 1; K <= m; ++K) eliminate_into(band, I, m, K, copy(I, 1 + K));
   }
 }
@@ -85,7 +97,7 @@ void BAKSUB(BandStorage& w) {
   Table1<Real, kMaxEquations>& F = w.F;
   int neq = copy.neq(), nb = copy.nb();
   for (int I = 1; I <= neq; ++I) {
-    F(I) = F(I) / pivot(copy(I, 1), I);
+    F(I) = F(I) / copy(I, 1);
     check_finite(F(I), "the reduced load", I);
     for (int J = 1; J <= inside(I, neq, nb); ++J) {
       if (negligible(F(I)) || negligible(copy(I, 1 + J))) continue;
@@ -99,10 +111,11 @@ void BANSOL(BandStorage& w) {
   Band& band = w.BAND;
   Table1<Real, kMaxEquations>& F = w.F;
   int neq = band.neq(), nb = band.nb();
+  keep_diagonals(w);
   for (int I = 1; I <= neq; ++I) {
     int m = inside(I, neq, nb);
     for (int J = 1; J <= m; ++J) w.BROW(J) = band(I, 1 + J);
-    Real d = pivot(band(I, 1), I);
+    Real d = pivot(band(I, 1), w.DIAG(I), I);
     scale_row(band, I, d);
     F(I) = F(I) / d;
     check_finite(F(I), "the reduced load", I);

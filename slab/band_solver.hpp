@@ -12,7 +12,9 @@
 // give the same F and leave the same reduced band.
 //
 // A product with a factor below 1.0E-35 in magnitude is skipped. A pivot that
-// is zero or below that size, or a quotient that is no longer a finite number,
+// is zero or below that size, or not above 1.0E-6 of its equation's diagonal
+// before the reduction (singular or nearly singular equations: rounding is
+// all that is left of it), or a quotient that is no longer a finite number,
 // ends the run as a floating-point failure (MathFailure).
 #include "slab/band_storage.hpp"
 

@@ -92,8 +92,9 @@ struct BandStorage {
   // IPACK2) keeps the flexibility matrix as it was built.
   PackedMatrix PACK1, PACK2;
   // The solution, load vector and previous solution of the current load
-  // group, and the scratch row of BANSOL.
-  Table1<Real, kMaxEquations> F, RLOAD, FPREV, BROW;
+  // group, the scratch row of BANSOL, and the diagonal of every equation as
+  // the stiffness routines left it, against which the solvers judge pivots.
+  Table1<Real, kMaxEquations> F, RLOAD, FPREV, BROW, DIAG;
   // Scratch of the foundation matrices: the flexibility term of each element
   // while the flexibility matrix is built; the unscaled multipliers of the
   // elimination, the column being solved and the inverse being built while

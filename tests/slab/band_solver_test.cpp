@@ -130,31 +130,46 @@ TEST(BandSolver, ProductsWithATinyFactorAreSkipped) {
 }
 
 // A system that nothing holds: the run ends as a floating-point failure
-// before anything that is not a number reaches the solution.
-TEST(BandSolver, VanishingPivotIsAFloatingPointFailure) {
+// before anything that is not a number reaches the solution. A pivot is
+// judged against its equation's diagonal before the reduction: 1 - 1 / (1 +
+// d) of the diagonal 1 + d is left of the second row; it must be above
+// 1.0E-6 of it.
+TEST(BandSolver, SingularOrNearlySingularIsAFloatingPointFailure) {
   struct Case {
     const char* what;
     Matrix a;
+    bool fails;
   };
   const Case cases[] = {
-      {"zero diagonal", {{0, 0}, {0, 1}}},
-      {"singular", {{1, 1}, {1, 1}}},
-      {"pivot below 1.0E-35", {{1.0e-36, 0}, {0, 1}}},
-      {"quotient overflows", {{1.0e-30, 1.0e10}, {1.0e10, 1}}},
+      {"zero diagonal", {{0, 0}, {0, 1}}, true},
+      {"singular", {{1, 1}, {1, 1}}, true},
+      {"pivot below 1.0E-35", {{1.0e-36, 0}, {0, 1}}, true},
+      {"quotient overflows", {{1.0e-30, 1.0e10}, {1.0e10, 1}}, true},
+      {"pivot 1.2E-7 of its diagonal", {{1, 1}, {1, 1 + 1.2e-7}}, true},
+      {"pivot 1.0E-5 of its diagonal", {{1, 1}, {1, 1 + 1.0e-5}}, false},
+      {"small but well conditioned", {{1.0e-20, 0}, {0, 1.0e-20}}, false},
   };
   for (const Case& c : cases) {
     BandStorage one, two;
     load(one, c.a, 2, {1, 1});
     load(two, c.a, 2, {1, 1});
-    EXPECT_THROW(BANSOL(one), MathFailure) << c.what;
-    EXPECT_THROW(TRIANG(two), MathFailure) << c.what;
+    if (c.fails) {
+      EXPECT_THROW(BANSOL(one), MathFailure) << c.what;
+      EXPECT_THROW(TRIANG(two), MathFailure) << c.what;
+    } else {
+      EXPECT_NO_THROW(BANSOL(one)) << c.what;
+      EXPECT_NO_THROW(TRIANG(two)) << c.what;
+    }
   }
   try {
     BandStorage w;
     load(w, {{1, 1}, {1, 1}}, 2, {1, 1});
     BANSOL(w);
+    ADD_FAILURE() << "a singular system solved";
   } catch (const MathFailure& e) {
-    EXPECT_STREQ(e.what(), "pivot 0 in equation 2 of the band equations (is every slab supported?)");
+    EXPECT_STREQ(e.what(),
+                 "pivot 0 of equation 2 of the band equations against its diagonal 1: the equations are singular or"
+                 " nearly so (is every slab supported?)");
   }
 }
 
