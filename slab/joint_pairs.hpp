@@ -52,14 +52,6 @@ inline bool coupling_in_band(const SlabRun& s, int n1, int n2) {
   return 3 * (s.NRENUM(n2) - s.NRENUM(n1) + 1) <= s.NB;
 }
 
-// Whether some joint pair has its coupling outside the band (a band
-// truncated to share the work area with its second copy).
-inline bool couplings_outside_band(const SlabRun& s) {
-  bool outside = false;
-  for_joint_pairs(s, [&](int, int, int n1, int n2) { outside = outside || !coupling_in_band(s, n1, n2); });
-  return outside;
-}
-
 // -1, 0 or +1: the sign of a relative deflection across a dowel joint, which
 // the gap between dowel and concrete is taken off.
 inline Real sign_of(Real v) { return v > 0.0F ? 1.0F : v < 0.0F ? -1.0F : 0.0F; }

@@ -31,6 +31,17 @@ void joint_transfer_forces(const SlabRun& s, EquationVector& F, const EquationVe
   }
 }
 
+Real outstanding_transfer(const SlabRun& s, const EquationVector& F, const EquationVector& FPREV) {
+  Real owed = 0.0F;
+  for_joint_pairs(s, [&](int J, int I, int n1, int n2) {
+    if (coupling_in_band(s, n1, n2)) return;
+    const Real change = (FPREV(3 * (n1 - 1) + 1) - F(3 * (s.NRENUM(n1) - 1) + 1)) +
+                        (FPREV(3 * (n2 - 1) + 1) - F(3 * (s.NRENUM(n2) - 1) + 1));
+    owed += s.BARNO(1, I, J) * s.SPCON(1, J) * change;
+  });
+  return owed;
+}
+
 bool curl_loaded(const SlabRun& s, int n) {
   return s.NTEMP != 0 || (s.NUDL(s.LG) == 0 && s.NCNF(s.LG) == 0) || s.CURL(n) > 0.0F;
 }

@@ -29,6 +29,14 @@ bool curl_loaded(const SlabRun& s, int n);
 // order NRENUM (node order where NRENUM is the identity).
 void joint_transfer_forces(const SlabRun& s, EquationVector& F, const EquationVector& FPREV);
 
+// Solution mode 0: the vertical force by which the reactions of the solution
+// F (band order) miss the loads because the couplings outside the band came
+// from the solution of the pass before (FPREV, node order): each such pair
+// holds its spring on both diagonals and takes the coupling from the pass
+// before, so it owes its spring times the change of both deflections. It
+// vanishes once the iteration has settled.
+Real outstanding_transfer(const SlabRun& s, const EquationVector& F, const EquationVector& FPREV);
+
 // F: right-hand side (band order) on return; FPREV: the previous solution in
 // node order; RLOAD: the load vector of load group LG in node order.
 void JNTLOD(SlabRun& s, EquationVector& F, EquationVector& FPREV, const EquationVector& RLOAD);
