@@ -48,6 +48,9 @@ Results analyse(const std::vector<double>& th = {}, const std::vector<double>& e
     p.e = e;
     p.prbf = nu;
   }
+  // In a directory of its own: the tests run side by side and each writes
+  // its data file and listing.
+  ScratchDir dir;
   const RunResult r = run_data(data_file({p}));
   EXPECT_EQ(r.status, 0) << r.out;
   Results out;
