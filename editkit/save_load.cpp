@@ -1,6 +1,7 @@
 #include "editkit/save_load.hpp"
 
 #include "editkit/data_file_items.hpp"
+#include "editkit/showfile.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
@@ -34,7 +35,7 @@ bool ask_file_name(EditKit& kit, const std::string& prompt, int column, std::str
 // The screen while the file is written or read.
 void heading(EditKit& kit, const std::string& what) {
   kit.screen.clear();
-  kit.screen.print_at(1, 1, what + kit.CURFILE);
+  kit.screen.print_at(1, 1, line_with_file_name(what, kit.CURFILE));
   kit.screen.print_at(2, 1, string_of(80, 196));
 }
 

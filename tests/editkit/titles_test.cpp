@@ -33,6 +33,22 @@ TEST(ScreenHeader, ClearsTheScreenAndNamesTheFile) {
   EXPECT_FALSE(layer.screen.cursor_visible());  // the layer editor's build leaves it
 }
 
+// A name of 80 characters (the longest that Save and Load take) keeps its
+// end behind "..." so that the header stays on row 1: 9 + 3 + 66 + 2 = 80.
+TEST(ScreenHeader, ALongNameKeepsItsEndOnRowOne) {
+  Session s;
+  const std::string name = "projects/" + std::string(67, 'd') + "/pave.dat";
+  ASSERT_EQ(name.size(), 85U);
+  s.kit.CURFILE = name.substr(5);
+  SHOWFILE(s.kit);
+  EXPECT_EQ(s.row(1), "File : < ..." + name.substr(19) + " >");
+  EXPECT_EQ(s.row(1).size(), 80U);
+  EXPECT_EQ(s.row(2), "");
+  s.kit.CURFILE = std::string(69, 'x');  // exactly fills the row
+  SHOWFILE(s.kit);
+  EXPECT_EQ(s.row(1), "File : < " + std::string(69, 'x') + " >");
+}
+
 Session& title_session(Session& s, int dsnum) {
   s.kit.DSNUM = dsnum;
   s.kit.CURFILE = "Untitled";
