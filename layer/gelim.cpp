@@ -1,6 +1,9 @@
 #include "layer/gelim.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 #include "platform/io/table.hpp"
 
@@ -20,6 +23,106 @@ class Positions {
  private:
   std::span<Dbl> v_;
 };
+
+// What a column of the remaining rows holds: its largest magnitude (0 when
+// none is above 0) and whether a -0 stands in it, known from the step that
+// last updated it.
+struct ColumnState {
+  Dbl largest = 0;
+  bool negative_zero = false;
+  bool known = false;
+};
+
+// The state of n values, with four running maxima that the processor keeps
+// side by side (the largest of a set is the same in any order).
+ColumnState state_of(const Dbl* v, long n) {
+  Dbl m[4] = {0, 0, 0, 0};
+  bool nz = false;
+  long i = 0;
+  for (; i + 4 <= n; i += 4)
+    for (int k = 0; k < 4; ++k) {
+      const Dbl a = std::fabs(v[i + k]);
+      if (a > m[k]) m[k] = a;
+      nz = nz || (v[i + k] == 0 && std::signbit(v[i + k]));
+    }
+  for (; i < n; ++i) {
+    if (std::fabs(v[i]) > m[0]) m[0] = std::fabs(v[i]);
+    nz = nz || (v[i] == 0 && std::signbit(v[i]));
+  }
+  return {std::max(std::max(m[0], m[1]), std::max(m[2], m[3])), nz, true};
+}
+
+// The rows below the pivot row, `rows` of them, each with its multiplier:
+// element (r, c) += multiplier(r) times the pivot row's element of column c,
+// for the columns right of the pivot column. `below` points at the first
+// row below the pivot row in the pivot column; columns lie `ME` apart;
+// `state` and `left_zero` are those of the same columns (the pivot column's
+// first), `left_zero` telling that the element the pivot row took out of
+// the column was 0.
+//
+// A column whose pivot-row element is 0, with finite multipliers, keeps
+// every value: each gains a product of 0, which leaves a value as it is
+// unless it is -0. When the column holds no -0 it is left as it stands,
+// and its largest magnitude is the one it had, the pivot row having taken
+// out only a 0.
+void reduce_rows(Dbl* below, long rows, long ME, const Real* multiplier, ColumnState* state, const char* left_zero) {
+  bool finite = true;
+  for (long r = 0; r < rows; ++r) finite = finite && std::isfinite(multiplier[r]);
+  for (long c = 1; c <= rows; ++c) {
+    Dbl* column = below + c * ME;
+    const Dbl pivot_row = column[-1];
+    ColumnState& st = state[c];
+    if (finite && pivot_row == 0 && left_zero[c] && st.known && !st.negative_zero) continue;
+    for (long r = 0; r < rows; ++r) column[r] = column[r] + multiplier[r] * pivot_row;
+    st = state_of(column, rows);
+  }
+}
+
+// The value a magnitude of the matrix takes as a single-precision pivot.
+// Beyond the largest real it is the infinity that rounding to nearest
+// gives, or the largest real, found without the conversion (which would
+// signal an overflow the search never meets).
+Real single(Dbl a) {
+  constexpr Dbl largest_real = std::numeric_limits<Real>::max();
+  constexpr Dbl overflow_from = 0x1.ffffffp127;  // half a unit above the largest real
+  if (a <= largest_real) return static_cast<Real>(a);
+  return a >= overflow_from ? std::numeric_limits<Real>::infinity() : std::numeric_limits<Real>::max();
+}
+
+// The pivot that the search row by row (each row left to right) finds: it
+// keeps the running largest in single precision and takes every element
+// greater than it. With P the single value of the largest magnitude, that
+// is the last element greater than P when there is one, and otherwise the
+// first whose single value is P; only columns whose largest magnitude
+// (in `state`, the pivot column's first) comes near P hold either. Sets PIV to P; returns its
+// position, or `I` unchanged when no element is above 0 (PIV then 0).
+long next_pivot(const Dbl* below, long rows, long ME, const ColumnState* state, Real& PIV, long I, long LST) {
+  PIV = 0;
+  Dbl most = 0;
+  for (long c = 1; c <= rows; ++c) most = std::max(most, state[c].largest);
+  if (!(most > 0)) return I;
+  PIV = static_cast<Real>(most);
+  const Dbl P = PIV;
+  const Dbl candidate = std::nextafter(PIV, 0.0f);  // every element of single value P is above it
+  long above = -1, equal = -1;  // the ranks in the row-by-row order
+  long above_at = 0, equal_at = 0;
+  for (long c = 1; c <= rows; ++c) {
+    if (!(state[c].largest > candidate)) continue;
+    const Dbl* column = below + c * ME;
+    for (long r = 0; r < rows; ++r) {
+      const Dbl v = std::fabs(column[r]);
+      if (!(v > candidate)) continue;
+      const long rank = r * rows + (c - 1);
+      const long at = LST + c * ME + r;
+      if (v > P) {
+        if (rank > above) above = rank, above_at = at;
+      } else if (single(v) == PIV && (equal < 0 || rank < equal)) {
+        equal = rank, equal_at = at;
+      }
+    }
+  }
+  return above >= 0 ? above_at : equal_at;
+}
 
 void error_exit(int& IER, RecordSink& IO) {
   IER = -1;
@@ -48,6 +151,11 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
   }
   const Real TOL = RTOL * PIV;
   long LST = 1;
+  std::vector<Real> multiplier(static_cast<std::size_t>(ME));
+  // The columns of the remaining rows (by column number), and whether the
+  // pivot row took a 0 out of each.
+  std::vector<ColumnState> state(static_cast<std::size_t>(ME) + 1);
+  std::vector<char> left_zero(static_cast<std::size_t>(ME) + 1);
 
   for (int K = 1; K <= ME; ++K) {
     if (PIV <= 0) return error_exit(IER, IO);
@@ -73,8 +181,10 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
         A(L) = A(L + J * ME);
         A(L + J * ME) = T;
       }
+      std::swap(state[static_cast<std::size_t>(K)], state[static_cast<std::size_t>(K + J)]);
     }
     for (long L = LST; L <= MM; L += ME) {
+      left_zero[static_cast<std::size_t>(K + (L - LST) / ME)] = A(L + I) == 0;
       Dbl TB = PIVI * A(L + I);
       A(L + I) = A(L);
       A(L) = TB;
@@ -84,23 +194,18 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
     LST = LST + 1;
     J = 0;
 
-    // Reduction of the rows below, searching the next pivot on the way.
-    // The hot loop reads and writes the storage directly: its positions,
-    // II + ME .. MM and J before them, lie inside the matrix, whose size was
-    // checked at the start.
-    Dbl* const a = AM.data();  // a[L - 1] is position L
-    for (long II = LST; II <= LEND; ++II) {
-      PIVI = static_cast<Real>(-A(II));
-      J = J + 1;
-      for (long L = II + ME; L <= MM; L += ME) {
-        Dbl& v = a[L - 1];
-        v = v + PIVI * a[L - J - 1];
-        if (std::fabs(v) - PIV > 0) {
-          PIV = static_cast<Real>(std::fabs(v));
-          I = L;
-        }
-      }
-      for (long L = K; L <= NM; L += ME) R(L + J) = R(L + J) + PIVI * R(L);
+    // Reduction of the rows below, then the next pivot. Every element of the
+    // remaining rows is updated once, from its row's multiplier and the pivot
+    // row, so the updates run column by column over contiguous storage; the
+    // pivot is the one the row-by-row search of the reduction would find.
+    const long rows = LEND - LST + 1;
+    Dbl* const a = AM.data();  // a[L - 1] is position L; LST .. MM lie inside the matrix, checked at the start
+    for (long r = 0; r < rows; ++r) multiplier[static_cast<std::size_t>(r)] = static_cast<Real>(-a[LST - 1 + r]);
+    reduce_rows(a + (LST - 1), rows, ME, multiplier.data(), state.data() + K, left_zero.data() + K);
+    I = next_pivot(a + (LST - 1), rows, ME, state.data() + K, PIV, I, LST);
+    for (long r = 0; r < rows; ++r) {
+      const Real m = multiplier[static_cast<std::size_t>(r)];
+      for (long L = K; L <= NM; L += ME) R(L + r + 1) = R(L + r + 1) + m * R(L);
     }
     LST = LST + ME;
   }
