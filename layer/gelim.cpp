@@ -25,31 +25,33 @@ class Positions {
 };
 
 // What a column of the remaining rows holds: its largest magnitude (0 when
-// none is above 0) and whether a -0 stands in it, known from the step that
-// last updated it.
+// none is above 0), known from the step that last updated it, and whether
+// a -0 stands in it, looked up when first asked.
 struct ColumnState {
+  enum class Zero : char { unknown, none, some };
   Dbl largest = 0;
-  bool negative_zero = false;
   bool known = false;
+  Zero negative_zero = Zero::unknown;
 };
 
-// The state of n values, with four running maxima that the processor keeps
-// side by side (the largest of a set is the same in any order).
-ColumnState state_of(const Dbl* v, long n) {
+// The largest magnitude of n values (0 when none is above 0), with four
+// running maxima that the processor keeps side by side (the largest of a
+// set is the same in any order).
+Dbl largest_magnitude(const Dbl* v, long n) {
   Dbl m[4] = {0, 0, 0, 0};
-  bool nz = false;
   long i = 0;
   for (; i + 4 <= n; i += 4)
-    for (int k = 0; k < 4; ++k) {
-      const Dbl a = std::fabs(v[i + k]);
-      if (a > m[k]) m[k] = a;
-      nz = nz || (v[i + k] == 0 && std::signbit(v[i + k]));
-    }
-  for (; i < n; ++i) {
+    for (int k = 0; k < 4; ++k)
+      if (std::fabs(v[i + k]) > m[k]) m[k] = std::fabs(v[i + k]);
+  for (; i < n; ++i)
     if (std::fabs(v[i]) > m[0]) m[0] = std::fabs(v[i]);
-    nz = nz || (v[i] == 0 && std::signbit(v[i]));
-  }
-  return {std::max(std::max(m[0], m[1]), std::max(m[2], m[3])), nz, true};
+  return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+}
+
+bool holds_negative_zero(const Dbl* v, long n) {
+  for (long i = 0; i < n; ++i)
+    if (v[i] == 0 && std::signbit(v[i])) return true;
+  return false;
 }
 
 // The rows below the pivot row, `rows` of them, each with its multiplier:
@@ -72,9 +74,14 @@ void reduce_rows(Dbl* below, long rows, long ME, const Real* multiplier, ColumnS
     Dbl* column = below + c * ME;
     const Dbl pivot_row = column[-1];
     ColumnState& st = state[c];
-    if (finite && pivot_row == 0 && left_zero[c] && st.known && !st.negative_zero) continue;
+    if (finite && pivot_row == 0 && left_zero[c] && st.known) {
+      // Fewer rows than before, so a column without -0 stays without.
+      if (st.negative_zero == ColumnState::Zero::unknown)
+        st.negative_zero = holds_negative_zero(column, rows) ? ColumnState::Zero::some : ColumnState::Zero::none;
+      if (st.negative_zero == ColumnState::Zero::none) continue;
+    }
     for (long r = 0; r < rows; ++r) column[r] = column[r] + multiplier[r] * pivot_row;
-    st = state_of(column, rows);
+    st = {largest_magnitude(column, rows), true, ColumnState::Zero::unknown};
   }
 }
 
@@ -143,9 +150,10 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
   IER = 0;
   Real PIV = 0;
   long I = 0;
+  const Dbl* const given = AM.data();  // positions 1 .. MM, checked above
   for (long L = 1; L <= MM; ++L) {
-    if (std::fabs(A(L)) - PIV > 0) {
-      PIV = static_cast<Real>(std::fabs(A(L)));
+    if (std::fabs(given[L - 1]) - PIV > 0) {
+      PIV = static_cast<Real>(std::fabs(given[L - 1]));
       I = L;
     }
   }
