@@ -60,10 +60,11 @@ const PairValue* PairIntegrals::find(Real rho, Real zc) const {
 
 SolutionStore::SolutionStore(const SolutionOptions& options) : options_(options), room_(kMostCoefficientValues) {}
 
-template <class T, class Make>
-std::shared_ptr<T> SolutionStore::find_or_make(Kept<T>& kept, const SolutionKey& key, std::size_t most, Make make) {
+template <class T, class Make, class Short>
+std::shared_ptr<T> SolutionStore::find_or_make(Kept<T>& kept, const SolutionKey& key, std::size_t most, Make make,
+                                               Short short_of_room) {
   if (const auto it = kept.by_key.find(key); it != kept.by_key.end()) return it->second;
-  while (kept.age.size() >= most) {
+  while (!kept.age.empty() && (kept.age.size() >= most || short_of_room())) {
     kept.by_key.erase(kept.age.front());
     kept.age.erase(kept.age.begin());
   }
@@ -74,12 +75,14 @@ std::shared_ptr<T> SolutionStore::find_or_make(Kept<T>& kept, const SolutionKey&
 }
 
 std::shared_ptr<CoefficientTable> SolutionStore::coefficients(const SolutionKey& layer_key, int values) {
-  return find_or_make(coefficients_, layer_key, kMostCoefficientTables,
-                      [&] { return std::make_shared<CoefficientTable>(values, room_); });
+  return find_or_make(
+      coefficients_, layer_key, kMostCoefficientTables, [&] { return std::make_shared<CoefficientTable>(values, room_); },
+      [&] { return room_.load() < kMostCoefficientValues / 2; });
 }
 
 std::shared_ptr<PairIntegrals> SolutionStore::integrals(const SolutionKey& key) {
-  return find_or_make(integrals_, key, kMostSolutions, [] { return std::make_shared<PairIntegrals>(); });
+  return find_or_make(
+      integrals_, key, kMostSolutions, [] { return std::make_shared<PairIntegrals>(); }, [] { return false; });
 }
 
 SolutionStore& store_of(LayerRun& s) {

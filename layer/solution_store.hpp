@@ -79,7 +79,8 @@ class SolutionStore {
   explicit SolutionStore(const SolutionOptions& options);
   const SolutionOptions& options() const { return options_; }
   // The table of the layer data of `layer_key`, made empty when new; the
-  // oldest tables are dropped beyond a few.
+  // oldest tables are dropped beyond a few, and while less than half the
+  // room is left (so the layer data of the moment, a new period's, find room).
   std::shared_ptr<CoefficientTable> coefficients(const SolutionKey& layer_key, int values);
   // The integrals of the solution of `key`, the same way.
   std::shared_ptr<PairIntegrals> integrals(const SolutionKey& key);
@@ -90,8 +91,11 @@ class SolutionStore {
     std::map<SolutionKey, std::shared_ptr<T>> by_key;
     std::vector<SolutionKey> age;  // oldest first
   };
-  template <class T, class Make>
-  std::shared_ptr<T> find_or_make(Kept<T>& kept, const SolutionKey& key, std::size_t most, Make make);
+  // The table of `key`; a new one first drops the oldest while there are
+  // `most` or more, or while `short_of_room` says so.
+  template <class T, class Make, class Short>
+  std::shared_ptr<T> find_or_make(Kept<T>& kept, const SolutionKey& key, std::size_t most, Make make,
+                                  Short short_of_room);
 
   SolutionOptions options_;
   std::atomic<long> room_;
