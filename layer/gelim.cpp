@@ -5,6 +5,10 @@
 #include <limits>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "platform/io/table.hpp"
 
 namespace pave::layer {
@@ -34,18 +38,36 @@ struct ColumnState {
   Zero negative_zero = Zero::unknown;
 };
 
-// The largest magnitude of n values (0 when none is above 0), with four
-// running maxima that the processor keeps side by side (the largest of a
-// set is the same in any order).
-Dbl largest_magnitude(const Dbl* v, long n) {
-  Dbl m[4] = {0, 0, 0, 0};
-  long i = 0;
-  for (; i + 4 <= n; i += 4)
-    for (int k = 0; k < 4; ++k)
-      if (std::fabs(v[i + k]) > m[k]) m[k] = std::fabs(v[i + k]);
-  for (; i < n; ++i)
-    if (std::fabs(v[i]) > m[0]) m[0] = std::fabs(v[i]);
-  return std::max(std::max(m[0], m[1]), std::max(m[2], m[3]));
+// column(r) += m(r) p for r = 0 .. n - 1, returning the largest magnitude
+// of the new values (0 when none is above 0). With SSE2 two values at a
+// time, the same operations in the same precision (a product, then a sum),
+// and a maximum that, like the scalar one, keeps the running value when
+// the new magnitude is not greater (a NaN included).
+Dbl update_column(Dbl* column, const Dbl* m, Dbl p, long n) {
+  long r = 0;
+  Dbl most = 0;
+#if defined(__SSE2__)
+  const __m128d vp = _mm_set1_pd(p);
+  const __m128d magnitude = _mm_castsi128_pd(_mm_set1_epi64x(0x7fffffffffffffffLL));
+  __m128d m0 = _mm_setzero_pd(), m1 = _mm_setzero_pd();
+  for (; r + 4 <= n; r += 4) {
+    const __m128d v0 = _mm_add_pd(_mm_loadu_pd(column + r), _mm_mul_pd(_mm_loadu_pd(m + r), vp));
+    const __m128d v1 = _mm_add_pd(_mm_loadu_pd(column + r + 2), _mm_mul_pd(_mm_loadu_pd(m + r + 2), vp));
+    _mm_storeu_pd(column + r, v0);
+    _mm_storeu_pd(column + r + 2, v1);
+    m0 = _mm_max_pd(_mm_and_pd(v0, magnitude), m0);
+    m1 = _mm_max_pd(_mm_and_pd(v1, magnitude), m1);
+  }
+  double lanes[4];
+  _mm_storeu_pd(lanes, m0);
+  _mm_storeu_pd(lanes + 2, m1);
+  most = std::max(std::max(lanes[0], lanes[1]), std::max(lanes[2], lanes[3]));
+#endif
+  for (; r < n; ++r) {
+    column[r] = column[r] + m[r] * p;
+    if (std::fabs(column[r]) > most) most = std::fabs(column[r]);
+  }
+  return most;
 }
 
 bool holds_negative_zero(const Dbl* v, long n) {
@@ -67,7 +89,7 @@ bool holds_negative_zero(const Dbl* v, long n) {
 // unless it is -0. When the column holds no -0 it is left as it stands,
 // and its largest magnitude is the one it had, the pivot row having taken
 // out only a 0.
-void reduce_rows(Dbl* below, long rows, long ME, const Real* multiplier, ColumnState* state, const char* left_zero) {
+void reduce_rows(Dbl* below, long rows, long ME, const Dbl* multiplier, ColumnState* state, const char* left_zero) {
   bool finite = true;
   for (long r = 0; r < rows; ++r) finite = finite && std::isfinite(multiplier[r]);
   for (long c = 1; c <= rows; ++c) {
@@ -80,8 +102,7 @@ void reduce_rows(Dbl* below, long rows, long ME, const Real* multiplier, ColumnS
         st.negative_zero = holds_negative_zero(column, rows) ? ColumnState::Zero::some : ColumnState::Zero::none;
       if (st.negative_zero == ColumnState::Zero::none) continue;
     }
-    for (long r = 0; r < rows; ++r) column[r] = column[r] + multiplier[r] * pivot_row;
-    st = {largest_magnitude(column, rows), true, ColumnState::Zero::unknown};
+    st = {update_column(column, multiplier, pivot_row, rows), true, ColumnState::Zero::unknown};
   }
 }
 
@@ -159,7 +180,7 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
   }
   const Real TOL = RTOL * PIV;
   long LST = 1;
-  std::vector<Real> multiplier(static_cast<std::size_t>(ME));
+  std::vector<Dbl> multiplier(static_cast<std::size_t>(ME));  // single-precision values, held as doubles
   // The columns of the remaining rows (by column number), and whether the
   // pivot row took a 0 out of each.
   std::vector<ColumnState> state(static_cast<std::size_t>(ME) + 1);
@@ -212,7 +233,7 @@ void GELIM(std::span<Dbl> RS, std::span<Dbl> AM, int ME, int NRHS, Real RTOL, in
     reduce_rows(a + (LST - 1), rows, ME, multiplier.data(), state.data() + K, left_zero.data() + K);
     I = next_pivot(a + (LST - 1), rows, ME, state.data() + K, PIV, I, LST);
     for (long r = 0; r < rows; ++r) {
-      const Real m = multiplier[static_cast<std::size_t>(r)];
+      const Dbl m = multiplier[static_cast<std::size_t>(r)];
       for (long L = K; L <= NM; L += ME) R(L + r + 1) = R(L + r + 1) + m * R(L);
     }
     LST = LST + ME;

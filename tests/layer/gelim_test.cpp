@@ -204,6 +204,12 @@ void gelim(std::vector<double>& rs, std::vector<double>& am, int me, int nrhs, f
 
 }  // namespace reference
 
+// The same bits, the sign of 0 included; any two NaNs count as the same
+// (which of two NaNs a sum passes on is the processor's choice).
+bool same_bits(double a, double b) {
+  return (std::isnan(a) && std::isnan(b)) || std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+}
+
 TEST(Gelim, TheSameBitsAsTheStepByStepElimination) {
   std::mt19937 random(20261227);
   auto uniform = [&](double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(random); };
@@ -241,8 +247,8 @@ TEST(Gelim, TheSameBitsAsTheStepByStepElimination) {
     reference::gelim(rs_ref, am_ref, me, nrhs, 0.001f, ier_ref);
     SCOPED_TRACE("trial " + std::to_string(trial) + ", " + std::to_string(me) + " equations");
     ASSERT_EQ(ier, ier_ref);
-    for (std::size_t k = 0; k < am.size(); ++k) ASSERT_EQ(std::bit_cast<std::uint64_t>(am[k]), std::bit_cast<std::uint64_t>(am_ref[k])) << k;
-    for (std::size_t k = 0; k < rs.size(); ++k) ASSERT_EQ(std::bit_cast<std::uint64_t>(rs[k]), std::bit_cast<std::uint64_t>(rs_ref[k])) << k;
+    for (std::size_t k = 0; k < am.size(); ++k) ASSERT_TRUE(same_bits(am[k], am_ref[k])) << k << ": " << am[k] << " " << am_ref[k];
+    for (std::size_t k = 0; k < rs.size(); ++k) ASSERT_TRUE(same_bits(rs[k], rs_ref[k])) << k << ": " << rs[k] << " " << rs_ref[k];
   }
 }
 
