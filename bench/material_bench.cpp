@@ -13,10 +13,11 @@
 //   (v19) viscoelastic moving load over 19 layers, 15 creep times, 2 groups
 //       of tridem dual wheels with 25 response points each, 1 period;
 //   (n19) nonlinear over 19 layers (layers 2 and 3 granular and clay), the
-//       same tridem groups, 4 periods.
+//       same tridem groups, 4 periods;
+//   (vn19) both over 19 layers, 15 creep times, the tridem groups, 1 period.
 // The solutions use MELQUATH_THREADS threads (the machine's cores when it is
 // not set); MELQUATH_REUSE=0 switches their reuse off.
-// Run: build/release/material_bench [v|n|vn|v19|n19]
+// Run: build/release/material_bench [v|n|vn|v19|n19|vn19]
 // build/release/material_bench data DIR writes the problems to DIR as data files.
 #include <cmath>
 #include <cstdio>
@@ -151,6 +152,7 @@ int main(int argc, char** argv) {
     bench::write_data_file(argv[2], "vn", problem(Kind{4, 1, 4}));
     bench::write_data_file(argv[2], "v19", problem(Kind{3, 1, kMaxLayers, 3, kMaxCreepTimes}));
     bench::write_data_file(argv[2], "n19", problem(Kind{2, 4, kMaxLayers, 3}));
+    bench::write_data_file(argv[2], "vn19", problem(Kind{4, 1, kMaxLayers, 3, kMaxCreepTimes}));
     return 0;
   }
   if (which == "v" || which == "all") run("(v) viscoelastic moving", Kind{3, 4, 3});
@@ -158,5 +160,6 @@ int main(int argc, char** argv) {
   if (which == "vn" || which == "all") run("(vn) both", Kind{4, 1, 4});
   if (which == "v19" || which == "all") run("(v19) viscoelastic 19", Kind{3, 1, kMaxLayers, 3, kMaxCreepTimes});
   if (which == "n19" || which == "all") run("(n19) nonlinear 19", Kind{2, 4, kMaxLayers, 3});
+  if (which == "vn19" || which == "all") run("(vn19) both 19", Kind{4, 1, kMaxLayers, 3, kMaxCreepTimes});
   return 0;
 }

@@ -95,7 +95,11 @@ void analyse_load_group(LayerRun& s, Console& console, RecordSink& io) {
   } else if (s.MATL == 3) {
     creep_time_phase(s, console, io, kCreepTimePoint);
   } else {
-    modulus_iteration_over_creep_times(s, console, io, stress_point_solution);
+    modulus_iteration_over_creep_times(s, console, io, stress_point_solution, [](LayerRun& r, const CreepTimeModuli& moduli) {
+      std::vector<StressPointCall> calls;
+      for (const auto& EL : moduli) calls.push_back({r.LG, dual_stress_points(r, r.LG) ? 2 : 1, EL});
+      solve_ahead(r, calls);
+    });
     creep_time_phase(s, console, io, kCreepTimePoint);
   }
 }

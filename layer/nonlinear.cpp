@@ -126,7 +126,8 @@ void modulus_iteration(LayerRun& s, Console& console, RecordSink& io, const Stre
 }
 
 void modulus_iteration_over_creep_times(LayerRun& s, Console& console, RecordSink& io,
-                                        const StressPointSolution& solve) {
+                                        const StressPointSolution& solve,
+                                        const std::function<void(LayerRun&, const CreepTimeModuli&)>& ahead) {
   s.NCOEF = 3 * s.NTERM * s.NOLAY;
   for (s.ITER = 1; s.ITER <= kMaxSolutions; ++s.ITER) {
     if (s.ITER == 1) {
@@ -136,6 +137,7 @@ void modulus_iteration_over_creep_times(LayerRun& s, Console& console, RecordSin
       MODUPD(s, console, io);
       if (s.NOCONV == 0) return;
     }
+    if (ahead) ahead(s, creep_time_moduli(s));
     for (int it = 1; it <= s.NTYME; ++it) {
       write(console, R"(/ " PERIOD NO." I3 "  LOAD GROUP NO." I3 "  ITERATION NO." I3 "  TIME NO." I3)", s.IPY, s.LG,
             s.ITER, it);

@@ -6,6 +6,7 @@
 // or clay law, relaxation, bounds) until they change by no more than
 // DELNOL, for at most 20 solutions.
 #include <functional>
+#include <vector>
 
 #include "layer/state.hpp"
 #include "platform/io/console.hpp"
@@ -29,7 +30,12 @@ void modulus_iteration(LayerRun& s, Console& console, RecordSink& io, const Stre
 // The same with the creep times inside (MATL 4): every solution is one at
 // each creep time, with the viscoelastic layers' moduli of that time, and
 // under a moving load the stresses of the moving load are fitted from them.
+// `ahead`, when given, is told the moduli of the creep times before the
+// first solution of every iteration, so the solutions can be computed ahead
+// together.
 void modulus_iteration_over_creep_times(LayerRun& s, Console& console, RecordSink& io,
-                                        const StressPointSolution& solve);
+                                        const StressPointSolution& solve,
+                                        const std::function<void(LayerRun&, const std::vector<Table1<Real, kMaxLayers>>&)>&
+                                            ahead = nullptr);
 
 }  // namespace pave::layer

@@ -173,41 +173,81 @@ void solve_pairs(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& 
     }
 }
 
-void solve_ahead(LayerRun& s, const std::vector<LayersCall>& calls) {
-  SolutionStore& store = store_of(s);
-  if (!store.options().reuse) return;
+namespace {
+
+// Pairs asked for ahead, gathered by solution into tasks, then integrated
+// together; only the pairs the store does not keep yet.
+class Ahead {
+ public:
+  explicit Ahead(LayerRun& s) : s_(s), store_(store_of(s)), list_(tasks_) {}
+
+  // The solution of group LG under moduli EL and plan; nullptr when a
+  // modulus is one the solution itself would refuse.
+  const Solution* solution(int LG, const Table1<Real, kMaxLayers>& EL, const Plan& plan) {
+    for (int L = 1; L <= s_.NL; ++L)
+      if (!usable_divisor(EL(L))) return nullptr;
+    auto sol = std::make_unique<Solution>(solution_of(s_, LG, EL, plan));
+    const SolutionKey key = sol->key();
+    auto found = solutions_.find(key);
+    if (found == solutions_.end()) {
+      Kept k;
+      k.integrals = store_.integrals(key);
+      k.coefficients = store_.coefficients(sol->layer_key(), 4 * sol->g.NL);
+      k.sol = std::move(sol);
+      found = solutions_.emplace(key, std::move(k)).first;
+      by_solution_[found->second.sol.get()] = &found->second;
+    }
+    return found->second.sol.get();
+  }
+
+  void pair(const Solution& sol, Real rho, Real zc) {
+    const Kept& k = *by_solution_.at(&sol);
+    if (!k.integrals->find(rho, zc)) list_.add(s_, sol, k.coefficients.get(), k.integrals.get(), rho, zc);
+  }
+
+  void run() {
+    run_tasks(s_, tasks_);
+    keep_clean(tasks_);
+  }
+
+ private:
   struct Kept {
     std::unique_ptr<Solution> sol;
     std::shared_ptr<PairIntegrals> integrals;
     std::shared_ptr<CoefficientTable> coefficients;
   };
-  std::map<SolutionKey, Kept> solutions;
-  std::vector<Task> tasks;
-  TaskList list(tasks);
+  LayerRun& s_;
+  SolutionStore& store_;
+  std::map<SolutionKey, Kept> solutions_;
+  std::map<const Solution*, const Kept*> by_solution_;
+  std::vector<Task> tasks_;
+  TaskList list_;
+};
+
+}  // namespace
+
+void solve_ahead(LayerRun& s, const std::vector<LayersCall>& calls) {
+  if (!store_of(s).options().reuse) return;
+  Ahead ahead(s);
   for (const LayersCall& c : calls) {
-    bool usable = true;
-    for (int L = 1; L <= s.NL; ++L) usable = usable && usable_divisor(c.EL(L));
-    if (!usable) continue;
-    auto sol = std::make_unique<Solution>(solution_of(s, c.LG, c.EL, layers_plan(std::min(c.NCODE, kMaxComponents))));
-    const SolutionKey key = sol->key();
-    auto found = solutions.find(key);
-    if (found == solutions.end()) {
-      Kept k;
-      k.integrals = store.integrals(key);
-      k.coefficients = store.coefficients(sol->layer_key(), 4 * sol->g.NL);
-      k.sol = std::move(sol);
-      found = solutions.emplace(key, std::move(k)).first;
-    }
-    const Kept& k = found->second;
-    for (Real d : c.distances) {
-      const Real rho = d / s.CR(c.LG);
-      for (int I = 1; I <= s.NZ; ++I)
-        if (!k.integrals->find(rho, s.ZC(I)))
-          list.add(s, *k.sol, k.coefficients.get(), k.integrals.get(), rho, s.ZC(I));
-    }
+    const Solution* sol = ahead.solution(c.LG, c.EL, layers_plan(std::min(c.NCODE, kMaxComponents)));
+    if (!sol) continue;
+    for (Real d : c.distances)
+      for (int I = 1; I <= s.NZ; ++I) ahead.pair(*sol, d / s.CR(c.LG), s.ZC(I));
   }
-  run_tasks(s, tasks);
-  keep_clean(tasks);
+  ahead.run();
+}
+
+void solve_ahead(LayerRun& s, const std::vector<StressPointCall>& calls) {
+  if (!store_of(s).options().reuse) return;
+  Ahead ahead(s);
+  for (const StressPointCall& c : calls) {
+    const Solution* sol = ahead.solution(c.LG, c.EL, nonlay_plan());
+    if (!sol) continue;
+    for (int I = 1; I <= s.NOLAY; ++I)
+      for (int J = 1; J <= c.NW; ++J) ahead.pair(*sol, s.RNL(J, I, c.LG) / s.CR(c.LG), s.ZCNOL(I));
+  }
+  ahead.run();
 }
 
 }  // namespace pave::layer

@@ -36,4 +36,12 @@ struct LayersCall {
 // the call itself. Does nothing when the reuse is off.
 void solve_ahead(LayerRun& s, const std::vector<LayersCall>& calls);
 
+// A call of NONLAY asked for ahead: load group LG, NW wheels, the moduli EL;
+// the stress points are those of the run.
+struct StressPointCall {
+  int LG = 0, NW = 1;
+  Table1<Real, kMaxLayers> EL;
+};
+void solve_ahead(LayerRun& s, const std::vector<StressPointCall>& calls);
+
 }  // namespace pave::layer
