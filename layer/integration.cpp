@@ -97,9 +97,6 @@ struct CountingSink : RecordSink {
   RecordSink& to_;
 };
 
-// The floating-point failures that the program traps.
-constexpr int kTrappedFailures = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-
 // The coefficients of a layer for the current transform variable, computed
 // once per value of m and per layer, whichever pair asks first; with a
 // shared table, those of every layer at once, taken from the table when it

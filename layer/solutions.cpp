@@ -21,8 +21,6 @@ struct CountingNowhere : RecordSink {
   void put(std::string_view) override { ++lines; }
 };
 
-constexpr int kTrappedFailures = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-
 // The pairs of one distance ratio that one task integrates, each depth once.
 struct Task {
   const Solution* sol = nullptr;
