@@ -9,6 +9,9 @@ namespace pave {
 
 namespace {
 
+// The place of {Gone} in a script: a key no keyboard produces.
+constexpr Key kGone{0, '\x7f'};
+
 struct NamedKey {
   std::string_view name;
   Key key;
@@ -17,7 +20,7 @@ struct NamedKey {
 constexpr NamedKey kNamed[] = {
     {"Up", keys::Up},       {"Down", keys::Down},   {"Left", keys::Left}, {"Right", keys::Right},
     {"PgUp", keys::PgUp},   {"PgDn", keys::PgDn},   {"Del", keys::Del},   {"Enter", keys::Enter},
-    {"Esc", keys::Esc},     {"Bs", keys::Backspace}, {"Tab", keys::Tab},
+    {"Esc", keys::Esc},     {"Bs", keys::Backspace}, {"Tab", keys::Tab},  {"Gone", kGone},
 };
 
 }  // namespace
@@ -62,6 +65,7 @@ Key ScriptedKeyboard::read_key() {
   if (!keys_.empty()) {
     Key k = keys_.front();
     keys_.pop_front();
+    if (k == kGone) throw InputGone{"end of input"};
     return k;
   }
   if (dry_presses_ >= kDryLimit) throw KeyScriptExhausted{dry_presses_};

@@ -48,7 +48,8 @@ class Keyboard {
 
 // Keys written as text: every character stands for itself, and the names in
 // braces for the other keys: {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Del}
-// {Enter} {Esc} {Bs} {Tab}, and {{ for a "{". An unknown name raises
+// {Enter} {Esc} {Bs} {Tab}, and {{ for a "{". {Gone} makes a scripted
+// keyboard throw InputGone when it comes to be read. An unknown name raises
 // std::invalid_argument.
 std::vector<Key> parse_keys(std::string_view script);
 
@@ -57,6 +58,14 @@ std::vector<Key> parse_keys(std::string_view script);
 // trap, which catches the run-time failures, does not swallow it.
 struct KeyScriptExhausted {
   int dry_presses = 0;
+};
+
+// Thrown by a keyboard whose input has gone for good: the end of input, a
+// read that keeps failing, or a hangup or termination signal. Like
+// KeyScriptExhausted it is not a std::exception, so an editor's error trap
+// lets it through to the editor's own ending, which saves what it can.
+struct InputGone {
+  std::string cause;  // e.g. "end of input", "hangup"
 };
 
 class ScriptedKeyboard : public Keyboard {

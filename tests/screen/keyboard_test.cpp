@@ -41,6 +41,13 @@ TEST(ScriptedKeys, ADryScriptPressesEscThenGivesUp) {
   EXPECT_EQ(k.dry_presses(), ScriptedKeyboard::kDryLimit);
 }
 
+TEST(ScriptedKeys, GoneEndsTheInputWhereItStands) {
+  ScriptedKeyboard k("a{Gone}b");
+  EXPECT_EQ(k.read_key(), keys::ch('a'));
+  EXPECT_THROW(k.read_key(), InputGone);
+  EXPECT_EQ(k.pending(), 1u);
+}
+
 TEST(ScriptedKeys, KeysCanBeAddedWhileTheSessionRuns) {
   ScriptedKeyboard k;
   k.type("y");
