@@ -1,6 +1,6 @@
 #include "editkit/save_load.hpp"
 
-#include "editkit/data_file_items.hpp"
+#include "editkit/data_file.hpp"
 #include "editkit/showfile.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
@@ -49,7 +49,7 @@ bool save_data_file(Editor& ed, const std::function<std::string()>& file_text) {
   kit.CURFILE = name;  // kept after a failure, so that Save can be tried again under it
   const std::string text = file_text();
   heading(kit, "SAVING : ");
-  editkit::write_data_file(kit.CURFILE, text, *ed.file_writer);
+  editkit::write_data_file(kit.CURFILE, text, *ed.byte_sink);
   PLSWAIT(ed);
   return true;
 }

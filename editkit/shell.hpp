@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "editkit/data_file_items.hpp"
+#include "editkit/data_file.hpp"
 #include "editkit/kit.hpp"
 
 namespace pave {
@@ -29,9 +29,9 @@ struct Editor {
   int EXITFLAG = 0;  // Exit was confirmed
   int ROW = 9;       // main-menu cursor row, 9 to 13
 
-  // Where Save's bytes go: the disk, or in a test a writer that fails on
+  // Where Save's bytes go: the disk, or in a test a sink that fails on
   // demand.
-  editkit::FileWriter* file_writer = &editkit::disk_writer();
+  editkit::ByteSink* byte_sink = &editkit::disk_sink();
 };
 
 // The editor's routines that the main menu calls.

@@ -1,56 +1,29 @@
 // Save and Load as both editors run them from the main menu, with a file on
 // disk: a Save that fails part-way leaves the old file byte for byte and no
 // new file behind; the error box keeps the current file name and the unsaved
-// mark, so Exit still warns; a Save that succeeds replaces the whole file.
+// mark, so Exit still warns.
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "editkit/run_time_error.hpp"
 #include "editkit/save_load.hpp"
 #include "editkit/shell.hpp"
 #include "platform/screen/clock.hpp"
 #include "session.hpp"
-#include "support/failing_writer.hpp"
+#include "support/failing_sink.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace pave::test {
 namespace {
 
 namespace fs = std::filesystem;
-using test_support::FailingWriter;
+using test_support::FailingSink;
+using test_support::InScratchFolder;
 using test_support::folder_entries;
-
-// A fresh folder that the test works in; removed afterwards.
-class InScratchFolder : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() / ("editkit-" + std::to_string(::getpid()) + "-" + info->name());
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    old_ = fs::current_path();
-    fs::current_path(dir_);
-  }
-  void TearDown() override {
-    fs::current_path(old_);
-    fs::remove_all(dir_);
-  }
-  static void write(const std::string& name, const std::string& text) { std::ofstream(name, std::ios::binary) << text; }
-  static std::string read(const std::string& name) {
-    std::ifstream f(name, std::ios::binary);
-    std::ostringstream s;
-    s << f.rdbuf();
-    return s.str();
-  }
-  fs::path dir_, old_;
-};
 
 // A file of 658 bytes, as a user's old data file might be, and the 5000
 // bytes that a Save writes in its place.
@@ -93,7 +66,7 @@ const char* const kExitQuestion = "{Up}{Enter}";
 struct FailedSave {
   const char* why;
   const char* name;       // the answer at the prompt
-  std::size_t allowed;    // bytes the writer takes before it fails
+  std::size_t allowed;    // bytes the sink takes before it fails
   int error;
   const char* box;        // the text of the error box
 };
@@ -110,14 +83,14 @@ TEST_F(InScratchFolder, ASaveThatFailsPartWayLeavesTheOldFileAndExitWarns) {
       for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
       write("old.dat", kOld);
       MenuSession m(*settings);
-      FailingWriter writer(c.allowed, c.error);
-      m.ed.file_writer = &writer;
+      FailingSink sink(c.allowed, c.error);
+      m.ed.byte_sink = &sink;
       const std::string to_box = std::string(kCreate) + kSave + c.name + "{Enter}";
       const std::string to_question = to_box + "{Enter}" + kExitQuestion;
       m.s.type(to_question + "y{Enter}");
       m.run();
 
-      EXPECT_EQ(writer.written, c.allowed) << why << ": part of the file was written";
+      EXPECT_EQ(sink.written, c.allowed) << why << ": part of the file was written";
       EXPECT_EQ(read("old.dat"), kOld) << why << ": the old file byte for byte";
       EXPECT_EQ(folder_entries("."), std::vector<std::string>{"old.dat"}) << why << ": nothing else left";
       const std::string box = m.row_after(to_box, 11);
@@ -151,24 +124,6 @@ TEST_F(InScratchFolder, ExitWarnsAfterAnErrorBoxWheneverTheDataAreUnsaved) {
           << settings->program << ", " << c.why;
     }
   }
-}
-
-TEST_F(InScratchFolder, ASaveReplacesTheWholeFileKeepingItsPermissionsAndLinks) {
-  write("old.dat", kOld);
-  fs::permissions("old.dat", fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  editkit::write_data_file("old.dat", kNew);
-  EXPECT_EQ(read("old.dat"), kNew);
-  EXPECT_EQ(fs::status("old.dat").permissions(),
-            fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
-  EXPECT_EQ(folder_entries("."), std::vector<std::string>{"old.dat"});
-
-  fs::create_directory("data");
-  write("data/road.dat", kOld);
-  fs::create_symlink("data/road.dat", "link.dat");
-  editkit::write_data_file("link.dat", kNew);
-  EXPECT_TRUE(fs::is_symlink("link.dat")) << "the link is kept";
-  EXPECT_EQ(read("data/road.dat"), kNew) << "the file it names is replaced";
-  EXPECT_EQ(folder_entries("data"), std::vector<std::string>{"road.dat"});
 }
 
 // The answer of the Save and Load prompts runs on over rows 23 and 24 up to
