@@ -8,6 +8,10 @@
 #include <vector>
 
 #include "layer/coefficients.hpp"
+#include "numerics/barycentric.hpp"
+#include "numerics/bessel_j0.hpp"
+#include "numerics/filon.hpp"
+#include "numerics/gauss_legendre.hpp"
 #include "slab/coordinates.hpp"
 #include "slab/flexibility.hpp"
 
@@ -23,87 +27,21 @@ constexpr Dbl kPi = 3.14159265358979323846;
 // left out there, and past the first interface the integral ends.
 constexpr Dbl kDecay = 36.0;
 
-// ---- Gauss-Legendre rule of 16 points on [-1, 1], with the barycentric
-// weights of its abscissae for interpolation through them and the Legendre
-// polynomials P0..P15 at them ----
+// ---- The Gauss-Legendre rule of 16 points on [-1, 1], with the barycentric
+// weights of its abscissae for interpolation through them, and Filon's way
+// on its nodes ----
 
 constexpr int kNodes = 16;
 
 struct Rule {
-  std::array<Dbl, kNodes> x{}, w{}, bary{};
-  std::array<std::array<Dbl, kNodes>, kNodes> legendre{};  // [n][j]: P_n(x_j)
-  Rule() {
-    for (int i = 0; i < kNodes; ++i) {
-      Dbl t = std::cos(kPi * (i + 0.75) / (kNodes + 0.5)), dp = 1;
-      for (int it = 0; it < 100; ++it) {  // Newton on P16(t)
-        Dbl p0 = 1, p1 = t;
-        for (int n = 2; n <= kNodes; ++n) {
-          const Dbl p2 = ((2 * n - 1) * t * p1 - (n - 1) * p0) / n;
-          p0 = p1;
-          p1 = p2;
-        }
-        dp = kNodes * (t * p1 - p0) / (t * t - 1);
-        const Dbl step = p1 / dp;
-        t -= step;
-        if (std::fabs(step) < 1e-16) break;
-      }
-      x[static_cast<std::size_t>(kNodes - 1 - i)] = t;
-      w[static_cast<std::size_t>(kNodes - 1 - i)] = 2 / ((1 - t * t) * dp * dp);
-    }
-    for (std::size_t j = 0; j < kNodes; ++j) {
-      Dbl prod = 1;
-      for (std::size_t i = 0; i < kNodes; ++i)
-        if (i != j) prod *= x[j] - x[i];
-      bary[j] = 1 / prod;
-      legendre[0][j] = 1;
-      legendre[1][j] = x[j];
-      for (std::size_t n = 2; n < kNodes; ++n)
-        legendre[n][j] = ((2.0 * n - 1) * x[j] * legendre[n - 1][j] - (n - 1.0) * legendre[n - 2][j]) / n;
-    }
-  }
+  numerics::GaussLegendre gauss{kNodes};
+  std::vector<Dbl> bary = numerics::barycentric_weights(gauss.x);
+  numerics::FilonLegendre filon{gauss};
 };
 
 const Rule& rule() {
   static const Rule r;
   return r;
-}
-
-// Hankel's asymptotic expansion of J0 for x of 12 or more (to about 1E-11):
-// J0(x) = A (cos chi P - sin chi Q), chi = x - pi/4, A = sqrt(2 / (pi x)),
-// the coefficients a(k) = -a(k-1) (2k - 1)^2 / (8k x) going alternately into
-// P and Q, each with the sign (-1)^(k/2), until they stop falling.
-void hankel_expansion(Dbl x, Dbl& A, Dbl& P, Dbl& Q) {
-  P = 1;
-  Q = 0;
-  Dbl a = 1, last = 1;
-  for (int k = 1; k < 60; ++k) {
-    a *= -static_cast<Dbl>((2 * k - 1) * (2 * k - 1)) / (8.0 * k * x);
-    if (std::fabs(a) > last || std::fabs(a) < 1e-17) break;
-    last = std::fabs(a);
-    const Dbl sign = (k / 2) % 2 == 0 ? 1 : -1;
-    if (k % 2 == 0) P += sign * a;
-    else Q += sign * a;
-  }
-  A = std::sqrt(2 / (kPi * x));
-}
-
-// J0(x) in double precision: the power series below 12, Hankel's expansion
-// from 12 on.
-Dbl bessel_j0(Dbl x) {
-  x = std::fabs(x);
-  if (x < 12) {
-    const Dbl q = -x * x / 4;
-    Dbl term = 1, sum = 1;
-    for (int k = 1; k < 80 && std::fabs(term) > 1e-17 * std::fabs(sum) + 1e-300; ++k) {
-      term *= q / (static_cast<Dbl>(k) * k);
-      sum += term;
-    }
-    return sum;
-  }
-  Dbl A = 0, P = 0, Q = 0;
-  hankel_expansion(x, A, P, Q);
-  const Dbl chi = x - kPi / 4;
-  return A * (P * std::cos(chi) - Q * std::sin(chi));
 }
 
 // ---- The layers ----
@@ -178,18 +116,7 @@ struct Panel {
   Dbl a = 0, b = 0;
   std::array<Dbl, kNodes> k{}, d{};
   // The kernel at wave number q of the panel, by barycentric interpolation.
-  Dbl at(Dbl q) const {
-    const Rule& r = rule();
-    const Dbl t = (2 * q - a - b) / (b - a);
-    Dbl num = 0, den = 0;
-    for (std::size_t j = 0; j < kNodes; ++j) {
-      const Dbl diff = t - r.x[j];
-      if (diff == 0) return d[j];
-      num += r.bary[j] / diff * d[j];
-      den += r.bary[j] / diff;
-    }
-    return num / den;
-  }
+  Dbl at(Dbl q) const { return numerics::barycentric_value(rule().gauss.x, rule().bary, d, (2 * q - a - b) / (b - a)); }
 };
 
 std::vector<Panel> kernel_panels(const SlabRun& s) {
@@ -203,7 +130,7 @@ std::vector<Panel> kernel_panels(const SlabRun& s) {
     p.a = a;
     p.b = b;
     for (std::size_t j = 0; j < kNodes; ++j) {
-      p.k[j] = (a + b) / 2 + (b - a) / 2 * r.x[j];
+      p.k[j] = (a + b) / 2 + (b - a) / 2 * r.gauss.x[j];
       p.d[j] = kernel(p.k[j]);
     }
     panels.push_back(p);
@@ -217,39 +144,20 @@ std::vector<Panel> kernel_panels(const SlabRun& s) {
 // The integral over a panel on which J0(k R) swings many times (k R of 12
 // or more throughout, R (b - a) / 2 = omega of 30 or more), by Filon's way:
 // J0 = A (P cos chi - Q sin chi) with A, P, Q smooth in k, so the kernel
-// times A P and times A Q are polynomials through their 16 values, taken in
-// Legendre form, sum G(n) P_n(t) and H(n) P_n(t) with k = c + d t; and the
-// integral of P_n(t) exp(i omega t) over [-1, 1] is 2 i^n j_n(omega), j_n
-// the spherical Bessel function (its upward recurrence is stable for n below
-// omega). So the panel gives 2 d Re(exp(i phi) sum (G(n) + i H(n)) i^n
-// j_n(omega)), phi = c R - pi/4.
+// times A P and times A Q are polynomials through their 16 values, in
+// t with k = c + d t. With phi = c R - pi/4 the panel gives
+// d Re(exp(i phi) I), I the integral over [-1, 1] of the kernel times
+// (A P + i A Q) exp(i omega t), which Filon's way has exactly.
 Dbl filon_panel(const Panel& p, Dbl R) {
-  const Rule& r = rule();
-  const Dbl c = (p.a + p.b) / 2, d = (p.b - p.a) / 2, omega = R * d;
+  const Dbl c = (p.a + p.b) / 2, d = (p.b - p.a) / 2;
   std::array<Dbl, kNodes> g{}, h{};
   for (std::size_t j = 0; j < kNodes; ++j) {
-    Dbl A = 0, P = 0, Q = 0;
-    hankel_expansion(p.k[j] * R, A, P, Q);
-    g[j] = p.d[j] * A * P;
-    h[j] = p.d[j] * A * Q;
+    const numerics::HankelJ0 e = numerics::hankel_j0(p.k[j] * R);
+    g[j] = p.d[j] * e.A * e.P;
+    h[j] = p.d[j] * e.A * e.Q;
   }
-  std::array<Dbl, kNodes> jn{};
-  jn[0] = std::sin(omega) / omega;
-  jn[1] = std::sin(omega) / (omega * omega) - std::cos(omega) / omega;
-  for (std::size_t n = 1; n + 1 < kNodes; ++n) jn[n + 1] = (2.0 * n + 1) / omega * jn[n] - jn[n - 1];
   const std::complex<Dbl> i_unit(0, 1);
-  std::complex<Dbl> sum = 0, power = 1;  // power: i^n
-  for (std::size_t n = 0; n < kNodes; ++n) {
-    Dbl G = 0, H = 0;
-    for (std::size_t j = 0; j < kNodes; ++j) {
-      G += r.w[j] * g[j] * r.legendre[n][j];
-      H += r.w[j] * h[j] * r.legendre[n][j];
-    }
-    const Dbl scale = (2.0 * n + 1) / 2;
-    sum += std::complex<Dbl>(scale * G, scale * H) * power * jn[n];
-    power *= i_unit;
-  }
-  return 2 * d * (std::exp(i_unit * (c * R - kPi / 4)) * sum).real();
+  return d * (std::exp(i_unit * (c * R - kPi / 4)) * rule().filon.integral(g, h, R * d)).real();
 }
 
 // The integral of J0(k R) times the kernel over all panels: by Filon's way
@@ -265,15 +173,16 @@ Dbl hankel_integral(const std::vector<Panel>& panels, Dbl R) {
     }
     const int pieces = std::max(1, static_cast<int>(std::ceil(R * (p.b - p.a) / (4 * kPi))));
     if (pieces == 1) {
-      for (std::size_t j = 0; j < kNodes; ++j) sum += (p.b - p.a) / 2 * r.w[j] * bessel_j0(p.k[j] * R) * p.d[j];
+      for (std::size_t j = 0; j < kNodes; ++j)
+        sum += (p.b - p.a) / 2 * r.gauss.w[j] * numerics::bessel_j0(p.k[j] * R) * p.d[j];
       continue;
     }
     const Dbl h = (p.b - p.a) / pieces;
     for (int piece = 0; piece < pieces; ++piece) {
       const Dbl c = p.a + (piece + 0.5) * h;
       for (std::size_t j = 0; j < kNodes; ++j) {
-        const Dbl q = c + h / 2 * r.x[j];
-        sum += h / 2 * r.w[j] * bessel_j0(q * R) * p.at(q);
+        const Dbl q = c + h / 2 * r.gauss.x[j];
+        sum += h / 2 * r.gauss.w[j] * numerics::bessel_j0(q * R) * p.at(q);
       }
     }
   }
