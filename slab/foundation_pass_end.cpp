@@ -24,6 +24,13 @@ bool forced_pass(const SlabRun& s, Real fosum, Real subsum) {
 }
 
 // The contact update; true when some node went into or out of contact.
+// A node in contact stays only while the foundation presses on it (SUMP
+// above 0.1): one in tension, or carrying next to nothing, lifts, as a
+// node in tension does on a liquid foundation. Its gap cannot tell: the
+// subgrade deflection under a node in contact is the one that the slab's
+// deflection there imposes, so the gap comes out about 0 (exactly so with a
+// seasonal factor of 1) whether the node is pressed or pulled. The gap is
+// kept as computed; the next cycles find how far the slab lifts there.
 bool update_contact(SlabRun& s, const EquationVector& F) {
   bool changed = false;
   for (int n = 1; n <= s.NNODE; ++n) {
@@ -33,7 +40,7 @@ bool update_contact(SlabRun& s, const EquationVector& F) {
         s.GAP(n) = 0.0F;
       } else {
         s.GAP(n) = s.CURL(n) - deflection(F, n) + s.SUBD(n);
-        s.NC(n) = s.GAP(n) >= 1.0E-5F ? 1 : 0;
+        s.NC(n) = 1;
       }
     } else {
       s.GAP(n) = s.CURL(n) - deflection(F, n) + s.SUBD(n);

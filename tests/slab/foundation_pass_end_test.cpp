@@ -80,8 +80,9 @@ TEST(SolidLoadVector, CurlLoadsInsideAndCouplingsOutsideTheBand) {
 
 // Two nodes, every table listed (MDPO = 1, INPUT = 1, NCYCLE = 2). Reactions
 // 2000 x 1/32 - 1000 x 1/128 = 54.6875 and -1000 x 1/32 + 2000 x 1/128 =
-// -15.625; node 2 in tension keeps its contact with the gap
-// -1/128 + SUBD(2) = -.0020904541.
+// -15.625; node 2 in tension lets go of the foundation, its gap kept as
+// computed, -1/128 + SUBD(2) = -.0020904541, and the contact has changed.
+// The listing is the same either way (MDPO = 1).
 TEST(SolidPassEnd, ReactionsSubgradeAndTheirListing) {
   Fixture f(2);
   SlabRun& s = *f.s;
@@ -104,10 +105,11 @@ TEST(SolidPassEnd, ReactionsSubgradeAndTheirListing) {
   EXPECT_EQ(s.SUBD(2), 0.0057220458984375F);
   EXPECT_EQ(s.SUMP(1), 59.6875F);
   EXPECT_EQ(s.SUMP(2), -15.625F);
-  EXPECT_EQ(s.NC(1) + s.NC(2), 0);
+  EXPECT_EQ(s.NC(1), 0);
+  EXPECT_EQ(s.NC(2), 1);
   EXPECT_EQ(s.GAP(1), 0.0F);
   EXPECT_EQ(s.GAP(2), -0.0020904541015625F);
-  EXPECT_EQ(s.ICHG, 0);
+  EXPECT_EQ(s.ICHG, 1);
   EXPECT_EQ(s.IPASS, 0);
   EXPECT_EQ(f.console.lines, (std::vector<std::string>{"", "     SUM OF APPLIED FORCES=           39.1",
                                                        "     SUM OF TOTAL REACTION=           39.1"}));
@@ -194,12 +196,39 @@ TEST(SolidPassEnd, ContactUpdateAtTheGapLimit) {
   EXPECT_EQ(s.ICHG, 1);
   EXPECT_EQ(s.SUMP(2), 0.0F);  // out of contact when the reactions were formed
 
-  Fixture g(2);  // NCYCLE = 1: no update whatever NWT
+  Fixture g(2);  // NCYCLE = 1: no update whatever NWT (node 1 would lift)
   g.s->NWT = 1;
   g.s->CURL(1) = 1.0F;
   g.contsl();
   EXPECT_EQ(g.s->NC(1), 0);
   EXPECT_EQ(g.s->ICHG, 0);
+}
+
+// The reaction that keeps a node in contact: a sum of reaction and
+// precompression (SUMP) above 0.1. Node 1 bears 0.1 exactly (stiffness 0.1,
+// deflection 1) and lets go, though its gap is 0 (the ground under it
+// settles 10 x 0.1 = 1, as the slab does); node 2 bears nothing but its
+// precompression of 0.125 and stays, its gap 0; node 3, pressed with 0.25,
+// stays.
+TEST(SolidPassEnd, ContactUpdateAtTheReactionLimit) {
+  Fixture f(3);
+  SlabRun& s = *f.s;
+  s.NCYCLE = 2;
+  f.w->PACK1(1, 1) = 0.1F;
+  f.w->PACK1(3, 3) = 0.25F;
+  f.w->PACK2(1, 1) = 10;
+  f.w->PACK2(3, 3) = 4;
+  f.w->F(1) = f.w->F(7) = 1;
+  s.PRECOM(2) = 0.125F;
+  f.contsl();
+  EXPECT_EQ(s.SUBD(1), 1.0F);
+  const Real sump[] = {0.1F, 0.125F, 0.25F};
+  for (int n = 1; n <= 3; ++n) {
+    EXPECT_EQ(s.SUMP(n), sump[n - 1]) << n;
+    EXPECT_EQ(s.NC(n), n == 1 ? 1 : 0) << n;
+    EXPECT_EQ(s.GAP(n), 0.0F) << n;
+  }
+  EXPECT_EQ(s.ICHG, 1);
 }
 
 }  // namespace

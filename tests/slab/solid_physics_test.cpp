@@ -144,6 +144,60 @@ TEST(SolidPhysics, QuarterModelEqualsTheFullModel) {
   }
 }
 
+// A slab 10 ft square and 6 in thick with its own weight, under 20000 lb at
+// a corner, on the half-space and on a layered foundation: solved with every
+// node in contact, the ground would pull on the slab in a band beside the
+// load (on the half-space down to -0.16 psi), so those nodes let go, and the
+// next cycles settle the contact within the 5 allowed. Then the reactive
+// pressure that the stresses list is nowhere below 0, the reactions carry
+// the load and the weight, and the contact agrees with the ground that the
+// reactions themselves make, worked out here from the flexibility matrix in
+// double precision: under a node in contact the ground settles with the
+// slab (within 1E-3 of the largest deflection), under a node that lifted
+// the slab stands above it.
+TEST(SolidPhysics, CornerLoadedSlabLiftsOffTheFoundation) {
+  for (const bool layered : {false, true}) {
+    SCOPED_TRACE(layered ? "layered" : "half-space");
+    FoundationRun r(6, 4.0e6, 0.15, kEs, kNus);
+    r.slab(lines(120, 8), lines(120, 8));
+    if (layered) r.layers({6, 12}, {3.0e4, 1.5e4, 7.5e3}, {0.35, 0.4, 0.45});
+    r.force(1, 20000);
+    r.s->NWT = 1;
+    r.s->GAMA(1) = 0.0868F;
+    r.s->NCYCLE = 5;
+    r.analyse();
+    const SlabRun& s = *r.s;
+    ASSERT_EQ(s.NNODE, 81);
+    EXPECT_EQ(s.ICHG, 0) << "the contact still changes after " << s.ICYC << " cycles";
+    int lifted = 0;
+    double sum = 0, scale = 0;
+    std::vector<double> reaction(82);
+    for (int n = 1; n <= s.NNODE; ++n) {
+      // After the stresses REACT holds the listed reactive pressure.
+      EXPECT_GE(s.REACT(n), 0.0F) << n;
+      if (s.NC(n) != 0) {
+        EXPECT_EQ(s.REACT(n), 0.0F) << n;
+      }
+      lifted += s.NC(n);
+      reaction[static_cast<std::size_t>(n)] = static_cast<double>(s.REACT(n)) * static_cast<double>(s.AREA(n));
+      sum += reaction[static_cast<std::size_t>(n)];
+      scale = std::max(scale, std::fabs(r.deflection(n)));
+    }
+    EXPECT_GT(lifted, 0);
+    EXPECT_EQ(s.NC(1), 0);
+    EXPECT_NEAR(sum / (20000 + 0.0868 * 6 * 120 * 120), 1.0, 1.0e-3);
+    for (int i = 1; i <= s.NNODE; ++i) {
+      double ground = 0;
+      for (int j = 1; j <= s.NNODE; ++j) ground += r.flex(i, j) * reaction[static_cast<std::size_t>(j)];
+      if (s.NC(i) == 0) {
+        EXPECT_NEAR(r.deflection(i), ground, 1.0e-3 * scale) << i;
+      } else {
+        EXPECT_LT(r.deflection(i), ground) << i;
+      }
+    }
+  }
+}
+
 // On a layered foundation too, the quarter model equals the full slab, here
 // with both axes of symmetry through its last node (the quarter lies below
 // and left of the origin). Both models span the same distances, nodes and
