@@ -7,13 +7,13 @@
 // it, whichever other pairs are integrated with it, so pairs may be
 // integrated alone, in any grouping, and on any thread.
 #include <array>
-#include <cfenv>
 #include <cstdint>
 #include <vector>
 
 #include "layer/coefficients.hpp"
 #include "layer/state.hpp"
 #include "platform/io/record_sink.hpp"
+#include "platform/io/trapped_failures.hpp"
 
 namespace pave::layer {
 
@@ -76,10 +76,6 @@ struct PairResults {
   Table3<Real, kMaxDistances, kMaxDepths, kMaxIntegrals> RES;
   Table2<int, kMaxDistances, kMaxDepths> cycles;
 };
-
-// The floating-point failures that the program traps: a computation that
-// signals one of them gives no value to keep.
-inline constexpr int kTrappedFailures = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 // The most cycles a pair runs: ICL + 1, and never fewer than 2.
 inline int cycle_limit(int ICL) { return ICL + 1 > 2 ? ICL + 1 : 2; }

@@ -9,6 +9,7 @@
 
 #include "listing_file.hpp"
 #include "stops.hpp"
+#include "trapped_failures.hpp"
 
 namespace pave {
 
@@ -67,7 +68,7 @@ void trap_math_failures(const std::string& program) {
   sa.sa_flags = SA_SIGINFO;
   sigemptyset(&sa.sa_mask);
   sigaction(SIGFPE, &sa, nullptr);
-  feenableexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW);
+  feenableexcept(kTrappedFailures);
 }
 
 namespace {

@@ -23,7 +23,7 @@ inline constexpr int kExitMath = 136;     // floating-point failure (128 + SIGFP
 int run_program(Console& console, const std::string& program, const std::function<void()>& body);
 
 // Makes a floating-point failure (division by zero, invalid operation,
-// overflow) end the process with a math error report and status kExitMath,
+// overflow: kTrappedFailures) end the process with a math error report and status kExitMath,
 // after writing out every open listing. Called by main only.
 void trap_math_failures(const std::string& program);
 
