@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include "layer/depths.hpp"
+
 namespace pave::layer {
 
 namespace {
@@ -76,18 +78,6 @@ void load_repetitions(LayerRun& s, int ipy, FieldReader& in, RecordSink& io) {
         repetitions(1, std::min(3, s.NLG)));
   if (s.NLG > 3) write(io, "10X 8F15.2", repetitions(4, std::min(11, s.NLG)));
   if (s.NLG > 11) write(io, "8F15.2", repetitions(12, s.NLG));
-}
-
-// Depth of the bottom of layer l, and of its top moved 0.0001 into it.
-Real bottom_of(const LayerRun& s, int l) {
-  Real z = 0;
-  for (int j = 1; j <= l; ++j) z += s.TH(j);
-  return z;
-}
-Real just_below_top_of(const LayerRun& s, int l) {
-  Real z = 0.0001f;
-  for (int j = 1; j <= l - 1; ++j) z += s.TH(j);
-  return z;
 }
 
 bool viscoelastic_layer(const LayerRun& s, int l) {

@@ -342,15 +342,6 @@ Solution solution_of(const LayerRun& s, int LG, const Table1<Real, kMaxLayers>& 
   return sol;
 }
 
-int layer_of(const LayerRun& s, Real zc) {
-  Real bottom = 0;
-  for (int i = 1; i <= s.NL - 1; ++i) {
-    bottom += s.TH(i);
-    if (zc <= bottom) return i;
-  }
-  return s.NL;
-}
-
 void set_depth(const LayerRun& s, const Solution& sol, int I, Real zc, Pairs& p) {
   p.layer(I) = layer_of(s, zc);
   p.zc(I) = zc;

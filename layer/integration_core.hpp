@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "layer/coefficients.hpp"
+#include "layer/depths.hpp"
 #include "layer/state.hpp"
 #include "platform/io/record_sink.hpp"
 #include "platform/io/trapped_failures.hpp"
@@ -64,9 +65,6 @@ struct Pairs {
   Table1<int, kMaxDepths> layer;
 };
 
-// The layer of a depth: the first whose bottom is not above it; at an
-// interface, the layer above.
-int layer_of(const LayerRun& s, Real zc);
 // Depth I of the pairs: its layer and its ratio to H, the depth first divided by CR.
 void set_depth(const LayerRun& s, const Solution& sol, int I, Real zc, Pairs& p);
 

@@ -16,18 +16,18 @@ using namespace layertest;
 constexpr float kA = 5, kQ = 80;
 
 // Three layers, a stiff top on a softer base and subgrade; interfaces at
-// depths 6 and 16. Depths: exactly at interface 1 (the layer above) and the
-// next single-precision value below it (the layer below), the same at
-// interface 2. Distances inside the load, and outside it.
+// depths 6 and 16. Depths: exactly at interface 1 (the layer above) and
+// 0.00001 below it, the least step of a typed depth (the layer below), the
+// same at interface 2. Distances inside the load, and outside it.
 void set_three_layers(pave::layer::LayerRun& s) {
   set_layers(s, {3.0e5f, 3.0e4f, 1.0e4f}, {0.35f, 0.40f, 0.45f}, {6.0f, 10.0f});
-  set_depths(s, {6.0f, std::nextafter(6.0f, 7.0f), 16.0f, std::nextafter(16.0f, 17.0f)});
+  set_depths(s, {6.0f, 6.00001f, 16.0f, 16.00001f});
   set_wheel(s, kA, kQ, {0.0f, 2.5f, 7.5f});
   run_to_the_end(s);
 }
 
 // Continuous within 1E-4 of the size of the response in the pair (the depth
-// step of 5E-7 changes nothing at that level).
+// step of 1E-5 changes nothing at that level).
 void expect_continuous(const pave::layer::LayerRun& s, int I, int K, const char* what) {
   for (int J = 1; J <= s.NR(1); ++J) {
     const double a = s.RES(J, I, K), b = s.RES(J, I + 1, K);
