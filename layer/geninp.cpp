@@ -49,12 +49,12 @@ void general_data(LayerRun& s, FieldReader& in, Console& console, RecordSink& io
   in.read("8F10.5", pr);
   write_list(io, R"(/ 10X "POISSON'S RATIOS OF LAYERS (PR) ARE    :" 6F12.5)", {}, 6, "(14X 9F12.5)",
              each(1, s.NL, [&](int i) { return s.PR(i); }));
+  // An elastic material has -1 < nu <= 0.5; 0.5 is the incompressible one.
   for (int i = 1; i <= s.NL; ++i)
-    if (s.PR(i) >= 1.0f || s.PR(i) <= -1.0f)
-      data_error(
-          console, io,
-          R"(/ " THE POISSON'S RATIO (PR) OF LAYER" I3 " IS" F12.5 / " WHICH IS NOT BETWEEN -1 AND 1, SO COMPUTATION STOPS.")",
-          i, s.PR(i));
+    if (!(s.PR(i) > -1.0f && s.PR(i) <= 0.5f))
+      data_error(console, io,
+                 R"(/ " THE POISSON'S RATIO (PR) OF LAYER" I3 " IS" F12.5 / " WHICH IS " A ", SO COMPUTATION STOPS.")",
+                 i, s.PR(i), s.PR(i) > 0.5f ? "GREATER THAN 0.5" : "NOT GREATER THAN -1");
 
   if (depths_read) {
     FieldTargets zc;

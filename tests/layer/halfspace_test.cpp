@@ -60,8 +60,9 @@ void set_case(pave::layer::LayerRun& s, int nl, float nu) {
   run_to_the_end(s);
 }
 
+// Poisson's ratios up to 0.5, the incompressible half-space.
 TEST(HalfSpace, OneLayerClosedForms) {
-  for (float nu : {0.25f, 0.45f}) {
+  for (float nu : {0.25f, 0.45f, 0.5f}) {
     auto s = new_run();
     set_case(*s, 1, nu);
     EXPECT_EQ(run_layers(*s, 9), 81);
@@ -70,7 +71,7 @@ TEST(HalfSpace, OneLayerClosedForms) {
 }
 
 TEST(HalfSpace, EqualBondedLayersAreTheHalfSpace) {
-  for (float nu : {0.25f, 0.45f})
+  for (float nu : {0.25f, 0.45f, 0.5f})
     for (int nl = 2; nl <= 19; ++nl) {
       auto s = new_run();
       set_case(*s, nl, nu);
