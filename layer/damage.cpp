@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cfenv>
 #include <cmath>
-#include <limits>
 
 #include "layer/depths.hpp"
 
@@ -107,12 +106,24 @@ Real repetitions_of(Real strain, F law) {
   return std::isfinite(r) ? r : kNoDamageRepetitions;
 }
 
-// The ratio of one row and its sum.
+// A damage ratio, or a sum of them, too large for a real: 1.0E30 with its
+// sign, the bound that stands for the unlimited repetitions of a zero strain.
+Real within_real(Real v) { return std::isfinite(v) ? v : std::copysign(kNoDamageRepetitions, v); }
+
+// The ratio of one row and its sum. Allowable repetitions that underflowed
+// to 0 give a ratio too large for a real, unless no load passes at all.
 void row_damage(LayerRun& s, int row, Real repetitions) {
   s.FNF(row) = repetitions;
-  s.DR(row) = s.EPS(row) == 0.0f ? 0.0f : without_traps([&] { return s.TNLRV / repetitions; });
-  if (s.LOAD(s.LG) == 3 && s.KPASS == 2) s.DR(row) = 2.0f * s.DR(row);
-  s.SUMDR(row) += s.DR(row);
+  Real ratio = 0.0f;
+  if (s.EPS(row) != 0.0f && s.TNLRV != 0.0f) {
+    const bool doubled = s.LOAD(s.LG) == 3 && s.KPASS == 2;
+    ratio = within_real(without_traps([&] {
+      const Real r = s.TNLRV / repetitions;
+      return doubled ? 2.0f * r : r;
+    }));
+  }
+  s.DR(row) = ratio;
+  s.SUMDR(row) = within_real(without_traps([&] { return s.SUMDR(row) + ratio; }));
 }
 
 }  // namespace
@@ -208,9 +219,12 @@ void damage_summary(LayerRun& s, Console& console, RecordSink& io) {
   s.DMAX = 0;
   for (int i = 1; i <= s.NZ; ++i)
     if (s.SUMDR(i) > s.DMAX) s.DMAX = s.SUMDR(i);
-  // No damage at all: the life has no bound, and its field shows asterisks.
-  s.YEARS = s.DMAX > 0.0f ? without_traps([&] { return 1.0f / s.DMAX; }) : std::numeric_limits<Real>::infinity();
-  const char* line = R"(/ 10X "MAXIMUM DAMAGE RATO=" E12.5 5X "DESIGN LIFE IN YEARS=" F12.2)";
+  // No damage at all: the life has no bound, and counts as 1.0E30 years.
+  s.YEARS = s.DMAX > 0.0f ? within_real(without_traps([&] { return 1.0f / s.DMAX; })) : kNoDamageRepetitions;
+  // A life beyond the fixed-point field (a billion years or more) is written
+  // in exponent form in the same 12 columns.
+  const char* line = s.YEARS < 1.0E9f ? R"(/ 10X "MAXIMUM DAMAGE RATO=" E12.5 5X "DESIGN LIFE IN YEARS=" F12.2)"
+                                      : R"(/ 10X "MAXIMUM DAMAGE RATO=" E12.5 5X "DESIGN LIFE IN YEARS=" E12.5)";
   write(io, line, s.DMAX, s.YEARS);
   write(console, line, s.DMAX, s.YEARS);
 }

@@ -20,11 +20,14 @@ void DAMINP(LayerRun& s, FieldReader& in, Console& console, RecordSink& io);
 // The damage steps of one pass of load group LG in period IPY, after its
 // result tables: allowable repetitions FNF, damage ratios DR (doubled for
 // the second pass of a tridem) and their sums SUMDR, with a listing line a row.
+// A ratio or a sum too large for a real (repetitions that underflowed to 0)
+// is 1.0E30, the bound that the repetitions of a zero strain take.
 void damage_steps(LayerRun& s, Console& console, RecordSink& io);
 
 // After the last period: the sums of every row on the console and the
-// listing, the largest sum DMAX and the design life YEARS = 1 / DMAX (an
-// unbounded life, written as asterisks, when every sum is 0).
+// listing, the largest sum DMAX and the design life YEARS = 1 / DMAX (1.0E30
+// when every sum is 0); a life of a billion years or more is written in
+// exponent form.
 void damage_summary(LayerRun& s, Console& console, RecordSink& io);
 
 // Allowable repetitions of a bottom-tension row, FT1 * E ** (-FT3) *

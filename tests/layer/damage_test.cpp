@@ -214,10 +214,74 @@ TEST_F(DamageSteps, ZeroAndUnboundedRepetitions) {
     EXPECT_EQ(s.FNF(2), 1.0e30f);
     EXPECT_EQ(s.DR(2), 0.0f);
   }
+  // No damage at all: a life without bound, 1.0E30 years like the
+  // repetitions of a zero strain, in exponent form.
   io.lines.clear();
   s.SUMDR(1) = s.SUMDR(2) = 0;
   pave::layer::damage_summary(s, console, io);
-  EXPECT_EQ(io.lines.back(), blanks(10) + "MAXIMUM DAMAGE RATO=  .00000E+00     DESIGN LIFE IN YEARS=************");
+  EXPECT_EQ(io.lines.back(), blanks(10) + "MAXIMUM DAMAGE RATO=  .00000E+00     DESIGN LIFE IN YEARS=  .10000E+31");
+  EXPECT_EQ(s.YEARS, 1.0e30f);
+}
+
+// Allowable repetitions that underflow to 0 (0.0796 * 5.0E5 ** -8.854 is
+// about 1E-51): the damage ratio is too large for a real and counts as
+// 1.0E30, also doubled on the second pass of a tridem, and 0 without load
+// repetitions; the sum and the design life follow from it.
+TEST_F(DamageSteps, RatioTooLargeForARealIsTheBound) {
+  struct Case {
+    const char* name;
+    int load, kpass;
+    Real repetitions;
+    Real dr, sum;
+  } cases[] = {
+      {"single wheel", 0, 1, 500, 1.0e30f, 1.0e30f},
+      {"tridem, second pass", 3, 2, 500, 1.0e30f, 1.0e30f},
+      {"no load repetitions", 0, 1, 0, 0.0f, 0.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    s.LOAD(1) = c.load;
+    s.TNLRV = c.repetitions;
+    s.FT(1, 1) = 0.0796f, s.FT(2, 1) = 3.291f, s.FT(3, 1) = 8.854f;
+    s.EL(1) = 5.0e5f;
+    s.EPS1(1) = -2.0e-4f, s.EPS1(2) = 0;
+    s.SUMDR(1) = s.SUMDR(2) = 0;
+    io.lines.clear();
+    pass(c.kpass, -1.0e-4f, 0.0f);
+    EXPECT_EQ(s.FNF(1), 0.0f);
+    EXPECT_EQ(s.DR(1), c.dr);
+    EXPECT_EQ(s.SUMDR(1), c.sum);
+    ASSERT_GE(io.lines.size(), 3u);
+    EXPECT_EQ(io.lines[2], bottom_line("  -.1000E-03", "  .00000E+00", c.dr == 0 ? "  .00000E+00" : "  .10000E+31"));
+  }
+  io.lines.clear();
+  s.SUMDR(1) = 1.0e30f;
+  pave::layer::damage_summary(s, console, io);
+  EXPECT_EQ(io.lines[4], blanks(10) + "AT BOTTOM OF LAYER 1     SUM OF DAMAGE RATIO=  .10000E+31");
+  EXPECT_EQ(io.lines.back(), blanks(10) + "MAXIMUM DAMAGE RATO=  .10000E+31     DESIGN LIFE IN YEARS=         .00");
+}
+
+// The design life fills its fixed-point field up to a billion years; a
+// longer one, and the reciprocal of a sum of denormal size, which is too
+// large for a real, are written in exponent form.
+TEST_F(DamageSteps, DesignLifeIsNeverAFieldOfAsterisks) {
+  struct Case {
+    Real dmax;
+    const char* life;
+  } cases[] = {
+      {0x1p-29f, "536870912.00"},  // 2^29 years
+      {0x1p-30f, "  .10737E+10"},  // 2^30 years
+      {1.0e-40f, "  .10000E+31"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.life);
+    io.lines.clear();
+    s.SUMDR(1) = c.dmax, s.SUMDR(2) = 0;
+    pave::layer::damage_summary(s, console, io);
+    EXPECT_EQ(io.lines.back().substr(io.lines.back().size() - 12), c.life);
+    for (std::size_t i = 4; i < io.lines.size(); ++i) EXPECT_EQ(io.lines[i].find('*'), std::string::npos) << io.lines[i];
+  }
 }
 
 TEST(DamageLaws, BottomTensionTakesTheLayersModulus) {

@@ -31,6 +31,35 @@ TEST_F(MaterialExamples, EachRunsToItsDesignLife) {
   }
 }
 
+// viscnl.dat with a fatigue exponent of the modulus of 8.854 instead of
+// 0.854: the allowable repetitions underflow to 0, the damage ratio and its
+// sum are the bound 1.0E30, the design life 1.0E-30 years; no value of the
+// listing is a field of asterisks.
+TEST_F(MaterialExamples, DamageBeyondTheRangeOfARealIsTheBound) {
+  std::string data = example("viscnl.dat");
+  const std::string coefficients = "   0.07960   3.29100   0.85400 (50)";
+  const std::size_t at = data.find(coefficients);
+  ASSERT_NE(at, std::string::npos);
+  data.replace(at, coefficients.size(), "   0.07960   3.29100   8.85400 (50)");
+  write_file("viscnl.dat", data);
+  RunResult r = run("viscnl.dat");
+  ASSERT_EQ(r.status, 0) << r.out << r.err;
+  int ratios = 0;
+  for (const std::string& l : r.listing) {
+    if (l.find("TENSILE STRAIN=") != std::string::npos) {
+      ++ratios;
+      EXPECT_NE(l.find("ALLOWABLE LOAD REPETITIONS=  .00000E+00   DAMAGE RATIO=  .10000E+31"), std::string::npos) << l;
+    }
+    // Runs of asterisks only in the boxes of the title and the summary.
+    if (l.find("****") != std::string::npos) {
+      EXPECT_EQ(l.find_first_not_of(" *"), std::string::npos) << l;
+    }
+  }
+  EXPECT_EQ(ratios, 1);
+  EXPECT_TRUE(has_lines(r.listing, {blanks(10) + "AT BOTTOM OF LAYER 1     SUM OF DAMAGE RATIO=  .10000E+31"}));
+  EXPECT_EQ(r.listing.back(), blanks(10) + "MAXIMUM DAMAGE RATO=  .10000E+31     DESIGN LIFE IN YEARS=         .00");
+}
+
 // The number that follows `label` on a line.
 double after(const std::string& line, const std::string& label) {
   const std::size_t at = line.find(label);
