@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "layer/analysis.hpp"
@@ -72,9 +73,31 @@ inline ProblemRun run_problem(const std::string& text) {
   return r;
 }
 
-// `name`.dat in directory `dir`, for running melquath on the benchmark's problem.
-inline void write_data_file(const std::string& dir, const std::string& name, const std::string& text) {
-  std::ofstream(dir + "/" + name + ".dat", std::ios::binary) << text;
+// `name`.dat in directory `dir`, for running melquath on the benchmark's
+// problem; false, with a line on the error output, when the file cannot be
+// created or written whole.
+inline bool write_data_file(const std::string& dir, const std::string& name, const std::string& text) {
+  const std::string path = dir + "/" + name + ".dat";
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  out.close();
+  if (out) return true;
+  std::fprintf(stderr, "cannot write %s: the folder %s does not exist or cannot be written\n", path.c_str(),
+               dir.c_str());
+  return false;
+}
+
+// `program data DIR`: the data files of `files` (name, problem) in DIR; exit
+// status 0 when all are written, 1 without a DIR or at the first file that
+// cannot be written.
+inline int write_data_files(int argc, char** argv, const std::vector<std::pair<std::string, std::string>>& files) {
+  if (argc < 3) {
+    std::fprintf(stderr, "%s data DIR: the folder to write the data files in is missing\n", argv[0]);
+    return 1;
+  }
+  for (const auto& [name, text] : files)
+    if (!write_data_file(argv[2], name, text)) return 1;
+  return 0;
 }
 
 }  // namespace bench

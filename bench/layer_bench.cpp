@@ -115,13 +115,12 @@ void run_file(const char* name, const std::string& text, int repeats) {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
-  if (which == "data" && argc > 2) {
-    bench::write_data_file(argv[2], "a", case_a());
-    bench::write_data_file(argv[2], "b", case_b(false));
-    bench::write_data_file(argv[2], "bf", case_b(true));
-    bench::write_data_file(argv[2], "b1", case_b(false, 1, 1));
-    bench::write_data_file(argv[2], "b1f", case_b(true, 1, 1));
-    return 0;
+  if (which == "data") {
+    return bench::write_data_files(argc, argv, {{"a", case_a()},
+                                             {"b", case_b(false)},
+                                             {"bf", case_b(true)},
+                                             {"b1", case_b(false, 1, 1)},
+                                             {"b1f", case_b(true, 1, 1)}});
   }
   if (which == "a" || which == "all") run_file("(a) 3 layers", case_a(), 5);
   if (which == "b" || which == "all") run_file("(b) bonded", case_b(false), 1);

@@ -146,14 +146,13 @@ void run(const char* name, const Kind& k) {
 
 int main(int argc, char** argv) {
   const std::string which = argc > 1 ? argv[1] : "all";
-  if (which == "data" && argc > 2) {
-    bench::write_data_file(argv[2], "v", problem(Kind{3, 4, 3}));
-    bench::write_data_file(argv[2], "n", problem(Kind{2, 4, 4}));
-    bench::write_data_file(argv[2], "vn", problem(Kind{4, 1, 4}));
-    bench::write_data_file(argv[2], "v19", problem(Kind{3, 1, kMaxLayers, 3, kMaxCreepTimes}));
-    bench::write_data_file(argv[2], "n19", problem(Kind{2, 4, kMaxLayers, 3}));
-    bench::write_data_file(argv[2], "vn19", problem(Kind{4, 1, kMaxLayers, 3, kMaxCreepTimes}));
-    return 0;
+  if (which == "data") {
+    return bench::write_data_files(argc, argv, {{"v", problem(Kind{3, 4, 3})},
+                                             {"n", problem(Kind{2, 4, 4})},
+                                             {"vn", problem(Kind{4, 1, 4})},
+                                             {"v19", problem(Kind{3, 1, kMaxLayers, 3, kMaxCreepTimes})},
+                                             {"n19", problem(Kind{2, 4, kMaxLayers, 3})},
+                                             {"vn19", problem(Kind{4, 1, kMaxLayers, 3, kMaxCreepTimes})}});
   }
   if (which == "v" || which == "all") run("(v) viscoelastic moving", Kind{3, 4, 3});
   if (which == "n" || which == "all") run("(n) nonlinear", Kind{2, 4, 4});
