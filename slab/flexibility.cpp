@@ -7,6 +7,7 @@
 #include "slab/influence_curve.hpp"
 #include "slab/meeting_points.hpp"
 #include "slab/mesh.hpp"
+#include "slab/read_checks.hpp"
 #include "slab/storage_plan.hpp"
 
 namespace pave::slab {
@@ -239,9 +240,9 @@ void FLEXMT(SlabRun& s, BandStorage& w, RecordSink& console, RecordSink& io) {
 
 namespace {
 
-// Foundation data that the terms would divide by: a modulus of 0 or less, a
-// Poisson's ratio of a layer of 1 or more or of -1 or less, a layer of no
-// thickness (console, then listing).
+// Foundation data that the terms would divide by, or that no elastic
+// material has: a modulus of 0 or less, a Poisson's ratio not above -1 or
+// above 0.5, a layer of no thickness (console, then listing).
 void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io) {
   if (s.NFOUND == 1) {
     if (!usable_divisor(s.YMS))
@@ -249,6 +250,11 @@ void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io
                  R"~(/ " THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
                  s.YMS, divisor_fault(s.YMS, "NOT ABOVE 0"));
+    if (!poisson_ratio_in_range(s.PRS))
+      data_error(console, io,
+                 R"~(/ " THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS" F10.5 " WHICH IS " A ", SO COMPUTATION)~"
+                 R"~( STOPS.")~",
+                 s.PRS, kPoissonRange);
     return;
   }
   for (int i = 1; i <= s.NL; ++i) {
@@ -257,11 +263,11 @@ void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io
                  R"~(/ " THE YOUNG MODULUS OF FOUNDATION LAYER" I2 " (E) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
                  i, s.E(i), divisor_fault(s.E(i), "NOT ABOVE 0"));
-    if (!(s.PRBF(i) > -1.0F && s.PRBF(i) < 1.0F))
+    if (!poisson_ratio_in_range(s.PRBF(i)))
       data_error(console, io,
-                 R"~(/ " THE POISSON RATIO OF FOUNDATION LAYER" I2 " (PRBF) IS" F10.5 " WHICH IS NOT BETWEEN -1)~"
-                 R"~( AND 1, SO COMPUTATION STOPS.")~",
-                 i, s.PRBF(i));
+                 R"~(/ " THE POISSON RATIO OF FOUNDATION LAYER" I2 " (PRBF) IS" F10.5 " WHICH IS " A ", SO)~"
+                 R"~( COMPUTATION STOPS.")~",
+                 i, s.PRBF(i), kPoissonRange);
   }
   for (int i = 1; i <= s.NL - 1; ++i) {
     if (!usable_divisor(s.TH(i)))

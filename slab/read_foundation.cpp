@@ -4,6 +4,25 @@
 
 namespace pave::slab {
 
+namespace {
+
+// A subgrade modulus below 0, or one so small that the springs it gives
+// are lost to rounding (of denormal size). A modulus of 0 is a void under
+// the node, which the foundation takes as such. `node` is 0 for the
+// uniform modulus.
+void check_subgrade_modulus(int node, Real k, RecordSink& console, RecordSink& io) {
+  if (k == 0.0F || usable_divisor(k)) return;
+  const char* fault = k < 0.0F ? "BELOW 0" : "TOO SMALL TO COMPUTE WITH (GIVE 0 FOR A VOID)";
+  if (node == 0)
+    data_error(console, io, R"~(/ " THE SUBGRADE MODULUS (SUBMOD) IS" E12.3 " WHICH IS " A ", SO COMPUTATION STOPS.")~",
+               k, fault);
+  data_error(console, io,
+             R"~(/ " THE SUBGRADE MODULUS (SUBMOD) OF NODE" I4 " IS" E12.3 " WHICH IS " A ", SO COMPUTATION STOPS.")~",
+             node, k, fault);
+}
+
+}  // namespace
+
 void INLIQD(SlabRun& s, FieldReader& in, RecordSink& console, RecordSink& io) {
   Real submod = 0.0f;
   in.read("5(I5,F10.5)", {s.NAS, submod});
@@ -11,11 +30,14 @@ void INLIQD(SlabRun& s, FieldReader& in, RecordSink& console, RecordSink& io) {
   write(io,
         R"~(/ 5X "NUMBER OF ADDITIONAL SUBGRADE MODULI (NAS) TO BE READ IN =" I10 / / 5X "SUBGRADE MODULUS (SUBMOD)-------------------------------------=" E12.3)~",
         s.NAS, submod);
+  check_subgrade_modulus(0, submod, console, io);
   for (int n = 1; n <= s.NNODE; ++n) s.SUBMOD(n) = submod;
   if (s.NAS == 0) return;
   std::vector<Real> modulus = read_node_pairs(s, in, console, io, "5(I5,F10.5)", s.NAS, 25);
   write(io, R"~(/ 5X "NODAL NO. AND SUBGRADE MODULUS ARE :" / 6(I8,E12.3))~",
         each(1, s.NAS, [&](int k) { return values_of(s.NLST(k), modulus[static_cast<std::size_t>(k - 1)]); }));
+  for (int k = 1; k <= s.NAS; ++k)
+    check_subgrade_modulus(s.NLST(k), modulus[static_cast<std::size_t>(k - 1)], console, io);
   for (int k = 1; k <= s.NAS; ++k) s.SUBMOD(s.NLST(k)) = modulus[static_cast<std::size_t>(k - 1)];
 }
 

@@ -40,13 +40,20 @@ void read_problem_head(SlabRun& s, FieldReader& in, RecordSink& console, Listing
         s.NFOUND, s.NDAMA, s.NPY, s.NLG);
 }
 
-// Record (22): the foundation seasonal adjustment factor of each period.
-void read_seasonal_factors(SlabRun& s, FieldReader& in, ListingFile& io) {
+// Record (22): the foundation seasonal adjustment factor of each period; a
+// factor below 0 would make the foundation pull where it is pressed.
+void read_seasonal_factors(SlabRun& s, FieldReader& in, RecordSink& console, ListingFile& io) {
   FieldTargets fsaf;
   for (int ipy = 1; ipy <= s.NPY; ++ipy) fsaf.emplace_back(s.FSAF(ipy));
   in.read("8F10.5", fsaf);
   write(io, R"~(/ / 5X "FOUNDATION SEASONAL ADJUSTMENT FACTOR (FSAF) FOR EACH PERIOD ARE" / 5X 12F10.5)~",
         each(1, s.NPY, [&](int ipy) { return s.FSAF(ipy); }));
+  for (int ipy = 1; ipy <= s.NPY; ++ipy)
+    if (!(s.FSAF(ipy) >= 0.0F))
+      data_error(console, io,
+                 R"~(/ " THE FOUNDATION SEASONAL ADJUSTMENT FACTOR (FSAF) OF PERIOD" I3 " IS" F10.5)~"
+                 R"~( " WHICH IS BELOW 0, SO COMPUTATION STOPS.")~",
+                 ipy, s.FSAF(ipy));
 }
 
 // The foundation records, chosen by NFOUND; on a solid or layered foundation
@@ -90,7 +97,7 @@ void solve_problem(SlabRun& s, BandStorage& w, FieldReader& in, Console& console
   if (!((s.NPROB == 1 && s.NCYCLE == 1) || (s.NPY == 1 && s.NLG == 1)))
     stop_with_end_line(console, io, console, R"~(/ / 5X "WHEN NPROB>1 OR NCYCLE>1, NPY AND NLG MUST BE LIMITED TO 1")~");
 
-  read_seasonal_factors(s, in, io);
+  read_seasonal_factors(s, in, console, io);
   read_foundation(s, in, console, io);
   MESHGN(s, console, io);
   if (s.NSLAB != 1) INJNTS(s, in, console, io);

@@ -128,8 +128,8 @@ TEST(FoundationStep, FoundationValuesThatCannotBeUsedStop) {
        "THE YOUNG MODULUS OF FOUNDATION LAYER 2 (E) IS  .140E-44 WHICH IS TOO SMALL TO DIVIDE BY, SO COMPUTATION"
        " STOPS."},
       {"PRBF(3) 1", [](Problem& p) { p.nfound = 2, p.prbf[2] = 1; },
-       "THE POISSON RATIO OF FOUNDATION LAYER 3 (PRBF) IS   1.00000 WHICH IS NOT BETWEEN -1 AND 1, SO COMPUTATION"
-       " STOPS."},
+       "THE POISSON RATIO OF FOUNDATION LAYER 3 (PRBF) IS   1.00000 WHICH IS NOT IN THE RANGE ABOVE -1 UP TO 0.5, SO"
+       " COMPUTATION STOPS."},
       {"TH(1) 0", [](Problem& p) { p.nfound = 2, p.th[0] = 0; },
        "THE THICKNESS OF FOUNDATION LAYER 1 (TH) IS    .00000 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
   };

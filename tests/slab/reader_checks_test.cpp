@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "listing_match.hpp"
+#include "reader_stop.hpp"
 #include "slab_data.hpp"
 #include "torvanix_run.hpp"
 
@@ -214,21 +214,7 @@ TEST_P(ReaderCheck, MessageThenStop) {
   Problem p;
   c.change(p);
   ScratchDir dir;
-  RunResult r = run_data(data_file({p}));
-  EXPECT_EQ(r.status, 2) << r.err;
-  EXPECT_EQ(r.err, "");
-  std::vector<std::string> listing{""};
-  std::vector<std::string> console{""};
-  for (const std::string& line : c.message) {
-    listing.push_back(line);
-    console.push_back(line.substr(1));
-  }
-  if (c.last_echo) listing.insert(listing.begin(), *c.last_echo);
-  console.push_back("Stop - Program terminated.");
-  EXPECT_TRUE(ends_with(r.listing, listing));
-  EXPECT_TRUE(ends_with(r.console, console));
-  // A reader's stop comes without the end line.
-  EXPECT_FALSE(holds_line(r.console, "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT"));
+  expect_reader_stop(run_data(data_file({p})), c.message, c.last_echo);
 }
 
 INSTANTIATE_TEST_SUITE_P(DataErrors, ReaderCheck, ::testing::ValuesIn(checks()),
