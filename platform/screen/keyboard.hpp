@@ -32,11 +32,16 @@ inline constexpr Key Right{0, 'M'};
 inline constexpr Key PgUp{0, 'I'};
 inline constexpr Key PgDn{0, 'Q'};
 inline constexpr Key Del{0, 'S'};
+inline constexpr Key Home{0, 'G'};
+inline constexpr Key End{0, 'O'};
+inline constexpr Key Ins{0, 'R'};
 inline constexpr Key Enter{13, 0};
 inline constexpr Key Esc{27, 0};
 inline constexpr Key Backspace{8, 0};
 inline constexpr Key Tab{9, 0};
 constexpr Key ch(char c) { return Key{c, 0}; }
+// Function key n (1 to 12): scan codes 59 to 68, then 133 and 134.
+constexpr Key F(int n) { return Key{0, static_cast<char>(n <= 10 ? 58 + n : 122 + n)}; }
 }  // namespace keys
 
 class Keyboard {
