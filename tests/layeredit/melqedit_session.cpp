@@ -1,6 +1,7 @@
 #include "melqedit_session.hpp"
 
 #include "platform/screen/cp437.hpp"
+#include "platform/screen/key_parser.hpp"
 
 namespace layeredit_test {
 
@@ -27,6 +28,11 @@ MelqSession& MelqSession::type(std::string_view text) {
     keys.script.press(kSnap);
     at = bar + 1;
   }
+  return *this;
+}
+
+MelqSession& MelqSession::bytes(std::string_view raw) {
+  for (const pave::Key k : pave::keys_of_bytes(raw)) keys.script.press(k);
   return *this;
 }
 

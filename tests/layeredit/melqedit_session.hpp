@@ -32,6 +32,9 @@ struct MelqSession {
   MelqSession();
   // Keys in the notation of parse_keys; "|" takes a snapshot at that point.
   MelqSession& type(std::string_view keys);
+  // Bytes as a terminal sends them, turned into keys by the terminal's key
+  // parser.
+  MelqSession& bytes(std::string_view raw);
   // Runs the editor from its start until Exit is confirmed.
   void run();
 

@@ -15,6 +15,7 @@
 #include "editkit/run_time_error.hpp"
 #include "platform/screen/clock.hpp"
 #include "platform/screen/cp437.hpp"
+#include "platform/screen/key_parser.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
 #include "slabedit/torvedit.hpp"
@@ -26,6 +27,11 @@ class SessionKeys : public Keyboard {
   explicit SessionKeys(Screen& screen) : screen_(screen) {}
   void type(std::string_view script) {
     for (Key k : parse_keys(script)) script_.push_back(k);
+  }
+  // Bytes as a terminal sends them, turned into keys by the terminal's
+  // key parser.
+  void bytes(std::string_view raw) {
+    for (Key k : keys_of_bytes(raw)) script_.push_back(k);
   }
   void snap() { script_.push_back(Snap{}); }
   // A run-time failure of code `code` where the next key would be read, as
@@ -70,6 +76,10 @@ struct Session {
   // Keys, then a snapshot when they have been taken.
   Session& type(std::string_view script) {
     keys.type(script);
+    return *this;
+  }
+  Session& bytes(std::string_view raw) {
+    keys.bytes(raw);
     return *this;
   }
   Session& snap() {

@@ -5,11 +5,11 @@
 #include <curses.h>
 
 #include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
-#include <climits>
 #include <clocale>
 #include <cstring>
-#include <cwchar>
 #include <string>
 
 #include "platform/screen/cp437.hpp"
@@ -24,36 +24,6 @@ namespace {
 constexpr short kCursesColour[8] = {COLOR_BLACK, COLOR_BLUE,    COLOR_GREEN,  COLOR_CYAN,
                                     COLOR_RED,   COLOR_MAGENTA, COLOR_YELLOW, COLOR_WHITE};
 
-Key key_of(int kind, wint_t wc) {
-  if (kind == KEY_CODE_YES) {
-    switch (wc) {
-      case KEY_UP: return keys::Up;
-      case KEY_DOWN: return keys::Down;
-      case KEY_LEFT: return keys::Left;
-      case KEY_RIGHT: return keys::Right;
-      case KEY_PPAGE: return keys::PgUp;
-      case KEY_NPAGE: return keys::PgDn;
-      case KEY_DC: return keys::Del;
-      case KEY_HOME: return Key{0, 'G'};
-      case KEY_END: return Key{0, 'O'};
-      case KEY_IC: return Key{0, 'R'};
-      case KEY_ENTER: return keys::Enter;
-      case KEY_BACKSPACE: return keys::Backspace;
-      default: return Key{};
-    }
-  }
-  if (wc == L'\n' || wc == L'\r') return keys::Enter;
-  if (wc == 127) return keys::Backspace;
-  if (wc < 128) return keys::ch(static_cast<char>(wc));
-  // A character beyond ASCII: the code page 437 character that shows it.
-  char buf[MB_LEN_MAX];
-  std::mbstate_t st{};
-  std::size_t n = std::wcrtomb(buf, static_cast<wchar_t>(wc), &st);
-  if (n == static_cast<std::size_t>(-1)) return Key{};
-  std::string cp = utf8_to_cp437(std::string(buf, n));
-  return cp.size() == 1 && cp[0] != '?' ? keys::ch(cp[0]) : Key{};
-}
-
 // A code page 437 character on a terminal without Unicode: from the
 // terminal's line-drawing set (curses draws it in ASCII where the terminal
 // has none), or in ASCII.
@@ -66,7 +36,7 @@ chtype narrow_glyph(unsigned char code) {
 }  // namespace
 
 Terminal::Terminal(Screen& screen)
-    : screen_(screen), cursor_([](int request) { return curs_set(request); }) {
+    : screen_(screen), cursor_([](int request) { return curs_set(request); }), input_(STDIN_FILENO) {
   std::setlocale(LC_ALL, "");
   const char* codeset = nl_langinfo(CODESET);
   unicode_ = codeset != nullptr && std::strcmp(codeset, "UTF-8") == 0;
@@ -75,11 +45,13 @@ Terminal::Terminal(Screen& screen)
     endwin();
     throw TerminalTooSmall(refusal);
   }
-  set_escdelay(25);
+  // The keys are read as bytes and parsed whole (TerminalInput); curses
+  // only draws, and does not look for typed keys while it does.
   raw();
   noecho();
   nonl();
-  keypad(stdscr, TRUE);
+  keypad(stdscr, FALSE);
+  typeahead(-1);
   if (has_colors()) {
     start_color();
     use_default_colors();
@@ -88,6 +60,8 @@ Terminal::Terminal(Screen& screen)
   screen_.attach(this);
 }
 
+// The terminal's modes, echo and main screen come back here, also when the
+// input has gone and InputGone passes on its way out.
 Terminal::~Terminal() {
   screen_.attach(nullptr);
   endwin();
@@ -132,18 +106,30 @@ void Terminal::show(const Screen& screen) {
 void Terminal::ring() { beep(); }
 
 Key Terminal::read_key() {
+  show(screen_);
   for (;;) {
-    show(screen_);
-    wint_t wc = 0;
-    int kind = get_wch(&wc);
-    if (kind == ERR) continue;
-    // A new size is shown at the next pass; a key typed while the terminal
-    // is too small for the screen is dropped.
-    if (kind == KEY_CODE_YES && wc == KEY_RESIZE) continue;
-    if (!large_enough(LINES, COLS)) continue;
-    Key k = key_of(kind, wc);
-    if (k.code != 0 || k.scan != 0) return k;
+    const TerminalInput::Read in = input_.next();
+    switch (in.event) {
+      case TerminalInput::Event::resized:
+        follow_size();
+        show(screen_);
+        break;
+      case TerminalInput::Event::refused:
+        ring();
+        break;
+      case TerminalInput::Event::key:
+        // A key typed while the terminal is too small for the screen is dropped.
+        if (large_enough(LINES, COLS)) return in.key;
+        break;
+    }
   }
+}
+
+void Terminal::follow_size() {
+  winsize size{};
+  if (ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_row == 0 || size.ws_col == 0) return;
+  resize_term(size.ws_row, size.ws_col);
+  clearok(curscr, TRUE);  // the whole screen drawn anew
 }
 
 Dbl Terminal::seconds() { return clock_.seconds(); }

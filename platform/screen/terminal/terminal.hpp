@@ -4,9 +4,13 @@
 // 437 characters as their Unicode equivalents, or, without a UTF-8 locale,
 // from the terminal's line-drawing set or in ASCII), the cursor follows the
 // screen's, the bell rings the terminal's. Keys come back as the editors
-// expect them: the arrow keys, PgUp, PgDn and Del as extended keys, Enter as
-// character 13, Esc as 27, Backspace as 8. The grid is shown whenever the
-// program waits for a key or for time to pass.
+// expect them (the key parser): the arrow keys, Home, End, PgUp, PgDn, Ins,
+// Del and the F-keys as extended keys, Enter as character 13, Esc as 27,
+// Backspace as 8; a sequence that names no such key rings the bell. The grid
+// is shown whenever the program waits for a key or for time to pass. When
+// the input has gone (end of input, reads that keep failing, SIGHUP,
+// SIGTERM), read_key throws InputGone, and the terminal is given back as it
+// was when the Terminal is destroyed on the way out.
 //
 // Only this directory includes ncurses; only the editor programs link it.
 #include <stdexcept>
@@ -15,6 +19,7 @@
 #include "platform/screen/cursor_requests.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
+#include "platform/screen/terminal/terminal_input.hpp"
 
 namespace pave {
 
@@ -42,9 +47,13 @@ class Terminal : public Display, public Keyboard, public Clock {
   void idle() override;
 
  private:
+  // Takes the terminal's new size after SIGWINCH.
+  void follow_size();
+
   Screen& screen_;
   SystemClock clock_;
   CursorRequests cursor_;
+  TerminalInput input_;  // built before curses starts, so curses leaves SIGTERM and SIGWINCH to it
   bool unicode_ = true;     // the locale's characters are UTF-8
   bool too_small_ = false;  // the notice is shown in place of the screen
 };
