@@ -15,18 +15,16 @@ namespace {
 constexpr int kFileNameLength = 80;
 
 // The prompt and its answer typed from (22, column), or right after the
-// prompt where the prompt ends past that column (a long current name); in
-// MELQEDIT without the blanks around it: false for "*"; otherwise `name` is
-// the answer, or the current file's name for an empty answer.
+// prompt where the prompt ends past that column (a long current name),
+// without the blanks around it: false for "*"; otherwise `name` is the
+// answer, or the current file's name for an empty answer.
 bool ask_file_name(EditKit& kit, const std::string& prompt, int column, std::string& name) {
   Screen& s = kit.screen;
   s.print_at(22, 1, prompt);
   if (s.cursor_row() == 22 && s.cursor_col() < column) s.locate(22, column);
   std::string answer = input_line(s, kit.keyboard, kFileNameLength);
-  if (kit.settings.file_name_trimmed) {
-    const std::size_t b = answer.find_first_not_of(' ');
-    answer = b == std::string::npos ? "" : answer.substr(b, answer.find_last_not_of(' ') - b + 1);
-  }
+  const std::size_t b = answer.find_first_not_of(' ');
+  answer = b == std::string::npos ? "" : answer.substr(b, answer.find_last_not_of(' ') - b + 1);
   if (answer == "*") return false;
   name = answer.empty() ? kit.CURFILE : answer;
   return true;

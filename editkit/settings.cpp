@@ -19,7 +19,6 @@ const EditorSettings kTorveditSettings{
     .showfile_sets_cursor = true,
     .error_label = "   Error ",
     .load_prompt = "Load file: (Enter existing filename:)",
-    .file_name_trimmed = false,
 };
 
 const EditorSettings kMelqeditSettings{
@@ -39,7 +38,6 @@ const EditorSettings kMelqeditSettings{
     .showfile_sets_cursor = false,
     .error_label = "  Error  ",
     .load_prompt = "Load file: (Enter existing filename):",
-    .file_name_trimmed = true,
 };
 
 }  // namespace pave

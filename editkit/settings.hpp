@@ -20,7 +20,6 @@ struct EditorSettings {
   bool showfile_sets_cursor;    // SHOWFILE makes the cursor a visible block
   const char* error_label;      // the blinking word of the error box
   const char* load_prompt;      // row 22 of Load
-  bool file_name_trimmed;       // the blanks around a typed file name are dropped
 };
 
 // TORVEDIT: 120 x 8 work table, general information on rows 5 to 17.

@@ -1,19 +1,25 @@
 // The pieces of the editors' shell that the kit holds for both: the error
 // box, which also clears what the screen left by the failure had set, and
-// the file-name prompt of Save and Load with each editor's reading of the
-// answer. Rows worked out by hand from the box layout.
+// the file-name prompt of Save and Load with its reading of the answer. Rows worked out by hand from the box layout.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "editkit/run_time_error.hpp"
 #include "editkit/save_load.hpp"
 #include "editkit/shell.hpp"
 #include "platform/screen/clock.hpp"
 #include "session.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace pave::test {
 namespace {
+
+namespace fs = std::filesystem;
+using test_support::folder_entries;
+using test_support::InScratchFolder;
 
 std::string times(int n, const char* ch) {
   std::string s;
@@ -49,39 +55,45 @@ TEST(ErrorBox, ClearsWhatTheFailedScreenLeftAndWaitsForEnter) {
   EXPECT_TRUE(s.screen.cursor_visible()) << "visible again after Enter";
 }
 
-// MELQEDIT drops the blanks around a typed file name, so " * " cancels
-// there; TORVEDIT takes the answer as it stands.
-TEST(FileNamePrompt, EachEditorReadsTheAnswerItsWay) {
-  TestClock clock;
-  bool read = false;
-  const auto reader = [&](const std::string&) { read = true; };
+// Both editors drop the blanks around a typed file name: " * " cancels, a
+// Save of " pad.dat " makes pad.dat, a Load of "pad.dat  " finds it, and a
+// missing file is named without its blanks.
+TEST_F(InScratchFolder, BothEditorsDropTheBlanksAroundATypedFileName) {
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    const std::string why = settings->program;
+    for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+    TestClock clock;
+    std::string loaded;
+    const auto reader = [&](const std::string& text) { loaded = text; };
+    Session s(*settings);
+    Editor ed(*settings, s.screen, s.keys, clock);
 
-  Session s, t;
-  Editor layer(kMelqeditSettings, s.screen, s.keys, clock);
-  s.type(" * {Enter}");
-  EXPECT_FALSE(load_data_file(layer, reader));
-  EXPECT_EQ(layer.kit.CURFILE, "Untitled");
-  EXPECT_EQ(s.row(22), "Load file: (Enter existing filename): *");
-  s.type("  no such file.dat  {Enter}");
-  try {
-    load_data_file(layer, reader);
-    ADD_FAILURE() << "no such file";
-  } catch (const editkit::RunTimeError& e) {
-    EXPECT_EQ(std::string(e.what()).substr(0, 17), "no such file.dat:") << "the name without its blanks";
-  }
-  EXPECT_EQ(layer.kit.CURFILE, "Untitled") << "a failed Load keeps the current name";
+    s.type(" * {Enter}");
+    EXPECT_FALSE(load_data_file(ed, reader)) << why;
+    EXPECT_EQ(ed.kit.CURFILE, "Untitled") << why;
+    EXPECT_EQ(s.row(22), settings->load_prompt + std::string(" *")) << why;
+    s.type(" * {Enter}");
+    EXPECT_FALSE(save_data_file(ed, [] { return std::string("    0 (1)\r\n"); })) << why;
 
-  Editor slab(kTorveditSettings, t.screen, t.keys, clock);
-  t.type(" * {Enter}");
-  try {
-    load_data_file(slab, reader);
-    ADD_FAILURE() << "no file named \" * \"";
-  } catch (const editkit::RunTimeError& e) {
-    EXPECT_EQ(std::string(e.what()).substr(0, 4), " * :") << "the name as it stands";
+    s.type("  no such file.dat  {Enter}");
+    try {
+      load_data_file(ed, reader);
+      ADD_FAILURE() << why << ": no such file";
+    } catch (const editkit::RunTimeError& e) {
+      EXPECT_EQ(std::string(e.what()).substr(0, 17), "no such file.dat:") << why << ": the name without its blanks";
+    }
+    EXPECT_EQ(ed.kit.CURFILE, "Untitled") << why << ": a failed Load keeps the current name";
+
+    s.type(" pad.dat {Enter}");
+    EXPECT_TRUE(save_data_file(ed, [] { return std::string("    0 (1)\r\n"); })) << why;
+    EXPECT_EQ(ed.kit.CURFILE, "pad.dat") << why;
+    EXPECT_EQ(folder_entries("."), std::vector<std::string>{"pad.dat"}) << why;
+    ed.kit.CURFILE = "Untitled";
+    s.type("pad.dat  {Enter}");
+    EXPECT_TRUE(load_data_file(ed, reader)) << why;
+    EXPECT_EQ(loaded, "    0 (1)\r\n") << why;
+    EXPECT_EQ(ed.kit.CURFILE, "pad.dat") << why;
   }
-  EXPECT_EQ(slab.kit.CURFILE, "Untitled");
-  EXPECT_EQ(t.row(22), "Load file: (Enter existing filename:) *");
-  EXPECT_FALSE(read);
 }
 
 }  // namespace
