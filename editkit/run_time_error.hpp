@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace pave::editkit {
 
@@ -27,11 +28,16 @@ enum ErrorCode {
 
 class RunTimeError : public std::runtime_error {
  public:
-  RunTimeError(int code, const std::string& what) : std::runtime_error(what), code_(code) {}
+  // `backup`: where a file that the failure left half-written keeps its old
+  // contents, which the error box names.
+  RunTimeError(int code, const std::string& what, std::string backup = "")
+      : std::runtime_error(what), code_(code), backup_(std::move(backup)) {}
   int code() const { return code_; }
+  const std::string& backup() const { return backup_; }
 
  private:
   int code_;
+  std::string backup_;
 };
 
 // The code of a failure caught by an error trap: an editor's own failures

@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <exception>
+#include <string>
 
 #include "editkit/credits.hpp"
+#include "editkit/data_file.hpp"
 #include "editkit/run_time_error.hpp"
 #include "editkit/showfile.hpp"
 #include "editkit/warnbox.hpp"
@@ -175,7 +177,7 @@ void MAINMENU(Editor& ed, const ShellCalls& calls) {
   }
 }
 
-void ERRTRAP(EditKit& kit, int code) {
+void ERRTRAP(EditKit& kit, int code, const std::string& backup) {
   kit.clear_layout_flags();
   kit.insert_limit = 0;
   kit.SUBTAB = 0;
@@ -192,16 +194,25 @@ void ERRTRAP(EditKit& kit, int code) {
   s.colour(7);
   s.print(" -  " + text + "       " + chr(186));
   s.print_at(12, p, chr(200) + string_of(L + 20, 205) + chr(188));
+  if (!backup.empty()) {
+    const std::string note = line_with_file_name("The old contents are kept in ", backup);
+    s.print_at(14, static_cast<int>(41 - note.size() / 2), note);
+  }
   s.show_cursor(false);
   s.print_at(24, 33, enter_mark());
   wait_for(kit, keys::Enter);
   block_cursor(s);
 }
 
-void run_shell(Editor& ed, const ShellCalls& calls) {
+namespace {
+
+// The main menu, entered again after the error box of every failure, until
+// Exit is confirmed.
+void run_until_exit(Editor& ed, const ShellCalls& calls) {
   bool started = false;
   for (;;) {
     int code = 0;
+    std::string backup;
     try {
       if (!started) {
         started = true;
@@ -211,10 +222,44 @@ void run_shell(Editor& ed, const ShellCalls& calls) {
       }
       MAINMENU(ed, calls);
       return;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
       code = editkit::error_code(std::current_exception());
+      if (const auto* r = dynamic_cast<const editkit::RunTimeError*>(&e)) backup = r->backup();
     }
-    ERRTRAP(ed.kit, code);
+    ERRTRAP(ed.kit, code, backup);
+  }
+}
+
+// The end of a run whose input went away: the unsaved data sets written to
+// a new file where they can be.
+EditorEnd keep_unsaved(Editor& ed, const ShellCalls& calls, const InputGone& gone) {
+  EditorEnd end{kInputGoneStatus, "the input has gone (" + gone.cause + ")"};
+  if (ed.SAVED != 0) return end;
+  std::string text;
+  try {
+    if (!calls.file_text) throw editkit::RunTimeError(editkit::kInternalError, "no data file");
+    text = calls.file_text();
+  } catch (const std::exception& e) {
+    end.message += "; the unsaved data sets could not be laid out: " + std::string(e.what());
+    return end;
+  }
+  try {
+    end.message += "; the unsaved data sets are in " +
+                   editkit::write_new_file_or_in_temp(ed.kit.CURFILE + ".save", text, *ed.byte_sink, 0666);
+  } catch (const editkit::RunTimeError& e) {
+    end.message += "; the unsaved data sets could not be written: " + std::string(e.what());
+  }
+  return end;
+}
+
+}  // namespace
+
+EditorEnd run_shell(Editor& ed, const ShellCalls& calls) {
+  try {
+    run_until_exit(ed, calls);
+    return {};
+  } catch (const InputGone& gone) {
+    return keep_unsaved(ed, calls, gone);
   }
 }
 

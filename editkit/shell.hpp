@@ -39,6 +39,21 @@ struct ShellCalls {
   std::function<bool()> load;       // false when the prompt was cancelled with "*"
   std::function<bool()> save;       // the same
   std::function<void()> data_sets;  // the DATA SETS list of Create and Edit
+  // The whole data file as Save writes it, for the data sets that are still
+  // unsaved when the input goes away; none: they cannot be kept.
+  std::function<std::string()> file_text;
+};
+
+// The exit status of an editor whose input went away (the end of input, a
+// read that kept failing, a hangup or termination signal).
+inline constexpr int kInputGoneStatus = 3;
+
+// How an editor's run ended: status 0 after a confirmed Exit, or
+// kInputGoneStatus with a message that says why and where the unsaved data
+// sets were written.
+struct EditorEnd {
+  int status = 0;
+  std::string message;
 };
 
 // The text of run-time failure code `code` in the table of error texts that
@@ -53,13 +68,20 @@ void MAINMENU(Editor& ed, const ShellCalls& calls);
 
 // The error box of failure code `code`, which waits for Enter. The layout
 // flags and result variables that the screen left by the failure had set are
-// cleared first, so that the next screens do not inherit them.
-void ERRTRAP(EditKit& kit, int code);
+// cleared first, so that the next screens do not inherit them. A `backup`
+// that holds the old contents of a file the failure left half-written is
+// named on row 14.
+void ERRTRAP(EditKit& kit, int code, const std::string& backup = "");
 
 // The whole run after start-up: the credits, then the main menu (CURFILE
 // "Untitled", SAVED 1), entered again after the error box of every failure;
-// returns after a confirmed Exit.
-void run_shell(Editor& ed, const ShellCalls& calls);
+// returns after a confirmed Exit. When the input goes away, data sets that
+// are unsaved are written to a new file NAME.save beside the current file
+// NAME ("Untitled.save" in the working folder before the file is named),
+// NAME.save.1, NAME.save.2 and so on where such a file exists, never over a
+// file, or else into the system's temporary folder; the run then ends with
+// kInputGoneStatus.
+EditorEnd run_shell(Editor& ed, const ShellCalls& calls);
 
 // "Please Wait" at (12, 35) for one second on the editor's clock, the
 // cursor hidden; afterwards the cursor is a visible block.

@@ -23,18 +23,19 @@ MelqEdit::MelqEdit(Screen& scr, Keyboard& keys, Clock& clk, Clock* pace)
   };
 }
 
-void MelqEdit::run() {
+EditorEnd MelqEdit::run() {
   const ShellCalls calls{
       .load = [this] { return LOADDATA(*this); },
       .save = [this] { return SAVEDATA(*this); },
       .data_sets = [this] { DATASETS(*this); },
+      .file_text = [this] { return layer_file_text(*sets); },
   };
-  run_shell(*this, calls);
+  return run_shell(*this, calls);
 }
 
-void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace) {
+EditorEnd run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace) {
   auto ed = std::make_unique<MelqEdit>(screen, keyboard, clock, pace);
-  ed->run();
+  return ed->run();
 }
 
 bool SAVEDATA(MelqEdit& ed) {

@@ -23,8 +23,9 @@ struct MelqEdit : Editor {
   // `pace` slows the slides of the credits screen on a real terminal.
   MelqEdit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
 
-  // Start-up, credits, main menu; returns after a confirmed Exit.
-  void run();
+  // Start-up, credits, main menu; returns after a confirmed Exit or when the
+  // input has gone (the shell's run_shell).
+  EditorEnd run();
 
   std::unique_ptr<LayerDataSets> sets;
 
@@ -40,7 +41,7 @@ struct MelqEdit : Editor {
   Real& G(int column) { return sets->GENTAB(kit.DSNUM, column); }
 };
 
-void run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
+EditorEnd run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* pace = nullptr);
 
 // ---- Shell routines shared by the modules --------------------------------
 

@@ -1,5 +1,6 @@
 // MELQEDIT, the layer data editor: the real screen, keyboard and clock of an
 // ncurses terminal wired to the editor's run.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -8,13 +9,18 @@
 #include "platform/screen/terminal/terminal.hpp"
 
 int main() {
+  pave::EditorEnd end;
   try {
     pave::Screen screen;
     pave::Terminal terminal(screen);
-    pave::layeredit::run_melqedit(screen, terminal, terminal, &terminal);
+    end = pave::layeredit::run_melqedit(screen, terminal, terminal, &terminal);
   } catch (const std::exception& e) {
     std::cerr << "melqedit: " << e.what() << '\n';
     return 1;
   }
-  return 0;
+  if (!end.message.empty()) {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed stderr must not change the exit status
+    std::cerr << "melqedit: " << end.message << '\n';
+  }
+  return end.status;
 }

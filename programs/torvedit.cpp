@@ -1,4 +1,5 @@
 // torvedit: the slab data editor on the terminal.
+#include <csignal>
 #include <exception>
 #include <iostream>
 
@@ -7,13 +8,18 @@
 #include "slabedit/torvedit.hpp"
 
 int main() {
+  pave::EditorEnd end;
   try {
     pave::Screen screen;
     pave::Terminal terminal(screen);
-    pave::slabedit::run_torvedit(screen, terminal, terminal);
+    end = pave::slabedit::run_torvedit(screen, terminal, terminal);
   } catch (const std::exception& e) {
     std::cerr << "torvedit: " << e.what() << '\n';
     return 1;
   }
-  return 0;
+  if (!end.message.empty()) {
+    std::signal(SIGPIPE, SIG_IGN);  // a closed stderr must not change the exit status
+    std::cerr << "torvedit: " << end.message << '\n';
+  }
+  return end.status;
 }

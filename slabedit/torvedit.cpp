@@ -3,25 +3,27 @@
 #include "editkit/settings.hpp"
 #include "save_load.hpp"
 #include "sets.hpp"
+#include "slab_file.hpp"
 
 namespace pave::slabedit {
 
 Torvedit::Torvedit(Screen& s, Keyboard& k, Clock& c)
     : Editor(kTorveditSettings, s, k, c), data(std::make_unique<SlabDataSets>()) {}
 
-void run_torvedit(Torvedit& t) {
+EditorEnd run_torvedit(Torvedit& t) {
   const ShellCalls calls{
       .load = [&t] { return LOADSLAB(t); },
       .save = [&t] { return SAVESLAB(t); },
       .data_sets = [&t] { DATASETS(t); },
+      .file_text = [&t] { return write_slab_file(*t.data); },
   };
-  run_shell(t, calls);
+  return run_shell(t, calls);
 }
 
-void run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock) {
+EditorEnd run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock) {
   auto t = std::make_unique<Torvedit>(screen, keyboard, clock);
   t->kit.clock = &clock;  // paces the slides of the credits screen
-  run_torvedit(*t);
+  return run_torvedit(*t);
 }
 
 }  // namespace pave::slabedit

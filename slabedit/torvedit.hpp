@@ -31,9 +31,10 @@ struct Torvedit : Editor {
 };
 
 // The whole program on a screen, keyboard and clock: start-up, credits,
-// main menu; returns when Exit is confirmed.
-void run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
+// main menu; returns when Exit is confirmed or the input has gone (the
+// shell's run_shell).
+EditorEnd run_torvedit(Screen& screen, Keyboard& keyboard, Clock& clock);
 // The same on a context made by the caller.
-void run_torvedit(Torvedit& t);
+EditorEnd run_torvedit(Torvedit& t);
 
 }  // namespace pave::slabedit

@@ -44,8 +44,9 @@ struct MenuSession {
               if (screen_fails && edits++ > 0)
                 throw editkit::RunTimeError(editkit::kSubscriptOutOfRange, "a screen failed");
             },
+        .file_text = [] { return kNew; },
     };
-    run_shell(ed, calls);
+    end = run_shell(ed, calls);
   }
   // The screen as the user saw it when the key after the keys of `before`
   // (the whole script up to that point) was read.
@@ -56,6 +57,7 @@ struct MenuSession {
   TestClock clock;
   Editor ed;
   int edits = 0;
+  EditorEnd end;
 };
 
 const char* const kCreate = "{Enter}{Down}{Down}{Down}{Enter}";  // the credits, then Create
@@ -98,6 +100,87 @@ TEST_F(InScratchFolder, ASaveThatFailsPartWayLeavesTheOldFileAndExitWarns) {
       EXPECT_EQ(m.row_after(to_question, 1), std::string("File : < ") + c.name + " >") << why;
       EXPECT_EQ(m.row_after(to_question, 20), "You have not saved your data file yet") << why;
       EXPECT_EQ(m.ed.SAVED, 0) << why;
+    }
+  }
+}
+
+// A Save written in place (the file has a second name) that fails half-way:
+// the error box says why and, below it, where the old contents are kept.
+TEST_F(InScratchFolder, TheErrorBoxOfAFailedWriteInPlaceNamesTheBackup) {
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+    write("old.dat", kOld);
+    fs::create_hard_link("old.dat", "other.dat");
+    MenuSession m(*settings);
+    FailingSink sink(kOld.size() + 1000, ENOSPC);  // the backup, then a part of the file
+    m.ed.byte_sink = &sink;
+    const std::string to_box = std::string(kCreate) + kSave + "old.dat{Enter}";
+    m.s.type(to_box + "{Enter}" + kExitQuestion + "y{Enter}");
+    m.run();
+    const std::string note = "The old contents are kept in old.dat~";  // 37 characters, centred from column 23
+    EXPECT_EQ(m.row_after(to_box, 14), std::string(22, ' ') + note) << settings->program;
+    EXPECT_NE(m.row_after(to_box, 11).find(" -  Disk full       ║"), std::string::npos) << settings->program;
+    EXPECT_EQ(read("old.dat~"), kOld) << settings->program;
+    EXPECT_EQ(read("old.dat").substr(0, 1000), kNew.substr(0, 1000)) << settings->program;
+  }
+}
+
+// The input goes away ({Gone}: the end of input, a hangup, ...) wherever a
+// key is read, or in the middle of a Save: the run ends with status 3, the
+// unsaved data sets written to a new file beside the current one, never over
+// a file; no part-written file of the Save is left.
+TEST_F(InScratchFolder, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
+  struct Case {
+    const char* why;
+    std::string keys;
+    std::vector<std::string> before;  // files of the folder beforehand, holding kOld
+    std::string kept;                 // the file that holds the data sets; "" none
+    std::vector<std::string> after;   // the folder afterwards
+    bool gone_in_save = false;
+  };
+  const std::string saved = std::string(kCreate) + kSave + "a.dat{Enter}";
+  const Case cases[] = {
+      {"unsaved after Create", std::string(kCreate) + "{Gone}", {}, "Untitled.save", {"Untitled.save", "tmp"}},
+      {"all saved", saved + "{Gone}", {}, "", {"a.dat", "tmp"}},
+      {"Edit after a Save, a .save there already", saved + kEdit + "{Gone}", {"a.dat.save"}, "a.dat.save.1",
+       {"a.dat", "a.dat.save", "a.dat.save.1", "tmp"}},
+      {"at the exit question", std::string(kCreate) + kExitQuestion + "{Gone}", {"Untitled.save", "Untitled.save.1"},
+       "Untitled.save.2", {"Untitled.save", "Untitled.save.1", "Untitled.save.2", "tmp"}},
+      {"in the error box of a Save to a folder that does not exist",
+       std::string(kCreate) + kSave + "no/such/folder.dat{Enter}{Gone}", {}, "tmp/folder.dat.save", {"tmp"}},
+      {"in the middle of a Save", std::string(kCreate) + kSave + "old.dat{Enter}", {"old.dat"}, "old.dat.save",
+       {"old.dat", "old.dat.save", "tmp"}, true},
+  };
+  for (const EditorSettings* settings : {&kTorveditSettings, &kMelqeditSettings}) {
+    for (const Case& c : cases) {
+      const std::string why = std::string(settings->program) + ", " + c.why;
+      for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+      fs::create_directory("tmp");
+      const test_support::TemporaryFolderAt tmpdir(dir_ / "tmp");
+      for (const std::string& name : c.before) write(name, kOld);
+      MenuSession m(*settings);
+      FailingSink sink(100);
+      sink.gone_instead = true;
+      if (c.gone_in_save) m.ed.byte_sink = &sink;
+      m.s.type(c.keys);
+      m.run();
+
+      EXPECT_EQ(m.end.status, 3) << why;
+      EXPECT_EQ(m.s.keys.script.dry_presses(), 0) << why << ": nothing read after the input went away";
+      const std::string where = c.kept.rfind("tmp/", 0) == 0 ? (dir_ / c.kept).string() : c.kept;
+      EXPECT_EQ(m.end.message, c.gone_in_save ? "the input has gone (hangup); the unsaved data sets are in " + where
+                               : c.kept.empty() ? "the input has gone (end of input)"
+                                                : "the input has gone (end of input); the unsaved data sets are in " + where)
+          << why;
+      if (!c.kept.empty()) {
+        EXPECT_EQ(read(c.kept), kNew) << why;
+      }
+      for (const std::string& name : c.before) EXPECT_EQ(read(name), kOld) << why << ": " << name << " as it was";
+      std::vector<std::string> after = folder_entries(".");
+      EXPECT_EQ(after, c.after) << why;
+      EXPECT_EQ(folder_entries("tmp"), c.kept.rfind("tmp/", 0) == 0 ? std::vector<std::string>{"folder.dat.save"}
+                                                                    : std::vector<std::string>{})
+          << why;
     }
   }
 }

@@ -7,6 +7,7 @@
 
 #include "layer/layer_run.hpp"
 #include "layer_file_fixture.hpp"
+#include "layeredit/layer_file.hpp"
 #include "melqedit_session.hpp"
 
 namespace layeredit_test {
@@ -231,6 +232,37 @@ TEST_F(ShellFiles, ASaveThatFailsLeavesTheOldFile) {
   std::getline(old, text);
   EXPECT_EQ(text, "OLD");
   EXPECT_EQ(s.row(1, 20), "You have not saved your data file yet");
+}
+
+// The input goes away (the end of input, a hangup) with a data set defined
+// and unsaved: the editor ends with status 3, and Untitled.save holds the
+// data sets as Save lays them out, so a fresh run loads them. After a Save
+// nothing more is written.
+TEST_F(ShellFiles, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
+  MelqSession s;
+  s.ed.sets->DSDEF(1) = 1;
+  s.ed.sets->GENTAB(1, pave::layeredit::NL) = 2;
+  s.ed.sets->DSTITLE(1) = "KEPT";
+  s.type("{Enter}{Up}{Up}{Enter}{Esc}{Gone}");  // credits, Create, back to the main menu
+  const pave::EditorEnd end = s.ed.run();
+  EXPECT_EQ(end.status, 3);
+  EXPECT_EQ(end.message, "the input has gone (end of input); the unsaved data sets are in Untitled.save");
+  std::ifstream f("Untitled.save", std::ios::binary);
+  const std::string kept((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  EXPECT_EQ(kept.substr(0, 11), "    1 (1)\r\n");
+  EXPECT_EQ(kept, pave::layeredit::layer_file_text(*s.ed.sets));
+
+  MelqSession l;
+  l.type("{Enter}{Enter}Untitled.save{Enter}").type(kExit).run();
+  EXPECT_EQ(l.ed.sets->DSDEF(1), 1);
+  EXPECT_EQ(l.ed.sets->GENTAB(1, pave::layeredit::NL), 2);
+  EXPECT_EQ(l.ed.sets->DSTITLE(1), "KEPT" + std::string(76, ' '));
+
+  MelqSession saved;
+  saved.type("{Enter}{Up}{Up}{Enter}{Esc}{Down}{Down}{Enter}a.dat{Enter}{Gone}");
+  EXPECT_EQ(saved.ed.run().status, 3);
+  EXPECT_FALSE(file_exists("a.dat.save")) << "all was saved";
+  EXPECT_TRUE(file_exists("a.dat"));
 }
 
 }  // namespace

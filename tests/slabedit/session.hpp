@@ -50,6 +50,7 @@ class SessionKeys : public Keyboard {
     if (script_.empty()) return dry_.read_key();
     Key k = std::get<Key>(script_.front());
     script_.pop_front();
+    if (k == gone_) throw InputGone{"end of input"};  // {Gone}, as a scripted keyboard has it
     return k;
   }
   bool done() const { return script_.empty(); }
@@ -64,6 +65,7 @@ class SessionKeys : public Keyboard {
   std::deque<std::variant<Key, Snap, Fail>> script_;
   std::vector<Screen> shots_;
   ScriptedKeyboard dry_;
+  const Key gone_ = parse_keys("{Gone}").front();
 };
 
 struct Session {

@@ -12,6 +12,7 @@
 #include "session.hpp"
 #include "slab/torvanix_run.hpp"
 #include "slab_file_support.hpp"
+#include "slabedit/slab_file.hpp"
 
 namespace pave::slabedit {
 namespace {
@@ -291,6 +292,34 @@ TEST(Shell, SaveAndLoadWithTheirPromptsAndTheOneSecondWait) {
   expect_row(l.shot(2), 7, testing::row_of({{23, " 1"}, {29, "═══►"}, {36, "defined"}}), "slot 1 loaded");
   expect_row(l.shot(2), 8, testing::row_of({{23, " 2"}, {29, "═══►"}, {36, "not defined"}}), "slot 2 not");
   EXPECT_EQ(l.t->data->DSTITLE(1), std::string(80, ' '));
+}
+
+// The input goes away (the end of input, a hangup) with a data set defined
+// and unsaved: the editor ends with status 3, and Untitled.save holds the
+// data sets as Save lays them out, so a fresh run loads them. After a Save
+// nothing more is written.
+TEST(Shell, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
+  ScratchDir dir;
+  Session s;
+  s.type("{Enter}").type(kCreate).type("{Enter}{Down}{Enter}{Esc}{Esc}{Gone}");  // slot 1 defined
+  const EditorEnd end = run_torvedit(*s.t);
+  EXPECT_EQ(end.status, 3);
+  EXPECT_EQ(end.message, "the input has gone (end of input); the unsaved data sets are in Untitled.save");
+  EXPECT_TRUE(s.keys.done());
+  const std::string kept = slab::reading_test::read_file("Untitled.save");
+  EXPECT_EQ(kept.substr(0, 9), "    1 (1)");
+  EXPECT_EQ(kept, write_slab_file(*s.t->data));
+
+  Session l;
+  l.type("{Enter}").type(kLoad).type("Untitled.save{Enter}").type(kEdit).snap().type("{Esc}");
+  l.type(kExitYes);
+  run(l);
+  expect_row(l.shot(0), 7, testing::row_of({{23, " 1"}, {29, "═══►"}, {36, "defined"}}), "slot 1 kept");
+
+  Session saved;
+  saved.type("{Enter}").type(kCreate).type("{Esc}").type(kSave).type("a.dat{Enter}{Gone}");
+  EXPECT_EQ(run_torvedit(*saved.t).status, 3);
+  EXPECT_EQ(std::filesystem::exists("a.dat.save"), false) << "all was saved";
 }
 
 TEST(Shell, PleaseWaitLastsOneSecondOnTheClock) {

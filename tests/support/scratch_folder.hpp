@@ -1,10 +1,12 @@
 #pragma once
 // A fresh folder that a test works in, made the working folder for the
-// test and removed afterwards, with whole files written and read in it.
+// test and removed afterwards, with whole files written and read in it; and
+// the system's temporary folder moved for a while.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +38,29 @@ class InScratchFolder : public ::testing::Test {
     return s.str();
   }
   std::filesystem::path dir_, old_;
+};
+
+// The system's temporary folder (TMPDIR) set to `folder` while it lives.
+class TemporaryFolderAt {
+ public:
+  explicit TemporaryFolderAt(const std::filesystem::path& folder) {
+    const char* was = std::getenv("TMPDIR");
+    had_ = was != nullptr;
+    if (had_) was_ = was;
+    ::setenv("TMPDIR", folder.c_str(), 1);
+  }
+  TemporaryFolderAt(const TemporaryFolderAt&) = delete;
+  TemporaryFolderAt& operator=(const TemporaryFolderAt&) = delete;
+  ~TemporaryFolderAt() {
+    if (had_)
+      ::setenv("TMPDIR", was_.c_str(), 1);
+    else
+      ::unsetenv("TMPDIR");
+  }
+
+ private:
+  bool had_ = false;
+  std::string was_;
 };
 
 // The names of the entries of a folder, sorted.
