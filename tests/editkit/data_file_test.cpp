@@ -5,7 +5,10 @@
 // contents until all the new ones are on disk.
 #include "editkit/data_file.hpp"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -50,6 +53,33 @@ class SavedFileIdentity : public test_support::InScratchFolder {
 
  private:
   std::unique_ptr<test_support::TemporaryFolderAt> tmpdir_;
+};
+
+// The folder marked immutable (no entry made, removed or renamed in it)
+// while it lives, where the system lets the tests do so.
+class ImmutableFolder {
+ public:
+  explicit ImmutableFolder(const std::string& path) : path_(path) { marked_ = mark(true); }
+  ImmutableFolder(const ImmutableFolder&) = delete;
+  ImmutableFolder& operator=(const ImmutableFolder&) = delete;
+  ~ImmutableFolder() {
+    if (marked_) mark(false);
+  }
+  bool marked() const { return marked_; }
+
+ private:
+  bool mark(bool on) const {
+    const int fd = ::open(path_.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+    done = done && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    ::close(fd);
+    return done;
+  }
+  std::string path_;
+  bool marked_ = false;
 };
 
 struct stat stat_of(const std::string& name) {
@@ -118,6 +148,7 @@ struct IdentityCase {
   const char* file = "road.dat";      // where the text must land
   bool in_place = false;              // the same file afterwards, not a new one
   bool foreign = false;               // the file belongs to another user (needs root to arrange)
+  bool immutable = false;             // the folder marked immutable (where the system allows it)
   std::size_t allowed = SIZE_MAX;     // bytes the sink takes, a backup's first
   int code = 0;                       // the failure's code, 0: the Save succeeds
   std::string backup = "";            // where the failure says the old contents are
@@ -157,6 +188,8 @@ TEST_F(SavedFileIdentity, ASaveKeepsTheFilesIdentityOrWritesItInPlaceAfterABacku
        .file = "data/road.dat", .left = {"data", "road.dat", "sub", "tmp"}},
       {.why = "a folder that takes no new file: the backup goes to the temporary folder", .arrange = closed_folder,
        .in_place = true},
+      {.why = "a folder marked immutable: the backup goes to the temporary folder", .arrange = {},
+       .in_place = true, .immutable = true},
       {.why = "the write in place fails half-way", .arrange = hard_link, .in_place = true, .allowed = half_way,
        .code = 61, .backup = "road.dat~", .left = {"other.dat", "road.dat", "road.dat~", "tmp"}},
       {.why = "the write in place fails half-way in a folder that takes no new file", .arrange = closed_folder,
@@ -192,11 +225,18 @@ TEST_F(SavedFileIdentity, ASaveKeepsTheFilesIdentityOrWritesItInPlaceAfterABacku
 
     std::string backup;
     int code = 0;
-    try {
-      write_data_file(c.saved, kNew, sink);
-    } catch (const editkit::RunTimeError& e) {
-      code = e.code();
-      backup = e.backup();
+    {
+      const ImmutableFolder locked(c.immutable ? "." : "");
+      if (c.immutable && !locked.marked()) {
+        std::cout << "skipped, no folder can be marked immutable here: " << c.why << '\n';
+        continue;
+      }
+      try {
+        write_data_file(c.saved, kNew, sink);
+      } catch (const editkit::RunTimeError& e) {
+        code = e.code();
+        backup = e.backup();
+      }
     }
     EXPECT_EQ(code, c.code) << c.why;
     const bool backup_in_tmp = c.backup.rfind("tmp/", 0) == 0;
