@@ -11,6 +11,7 @@
 #include "layer/integration_core.hpp"
 #include "layer/solution_store.hpp"
 #include "layer/solutions.hpp"
+#include "numerics/lipschitz_hankel.hpp"
 #include "platform/io/precision.hpp"
 
 namespace pave::layer {
@@ -257,36 +258,40 @@ bool passes(Real sum, Real total, Real DEL) {
   return q <= static_cast<Dbl>(std::numeric_limits<Real>::max()) && static_cast<Real>(q) <= DEL;
 }
 
+// In the top layer the responses are those of a homogeneous half-space with
+// the top layer's modulus and Poisson's ratio, in closed form, plus the
+// integral of what the layers below change. That integral's kernel is the
+// layered kernel with the half-space's coefficients (B = 2 nu, D = 1 of one
+// unbounded layer) taken off, and decays like exp(-m(2 lam(1) - z)) where the
+// whole kernel decays only like exp(-m z): just below the surface, where the
+// whole integrals would need m up to some 40 / z, the remainder has died out
+// after the first few cycles.
+//
 // At the surface (a depth below 0.0001) the vertical and shear stresses are
 // those the load puts there: CP inside the loaded circle, CP/2 on its edge, 0
 // outside, and no shear; their integrals, whose kernels do not decay there,
-// are not formed. The radial and tangential stresses are the closed form of
-// a homogeneous half-space with the top layer's Poisson's ratio nu plus the
-// integral of what the layers add to it, whose kernel decays with the
-// thickness of the top layer. Per unit pressure, at distance ratio rho:
-//   inside   sr = st = (1 + 2 nu) / 2
-//   outside  sr = -(1 - 2 nu) / (2 rho^2), st = (1 - 2 nu) / (2 rho^2)
-//   edge     the mean of the two sides: sz = 1/2, sr = nu, st = 1/2
-// (compression positive), which the half-space's own integrals give there.
+// are not formed. The radial and tangential stresses and the displacement are
+// the half-space's surface values (on the edge the mean of the two sides)
+// plus the remainder.
 bool at_surface(Real zc) { return zc < kSurfaceDepth; }
 
-Real surface_stress(int term, Real rho, Real nu) {
-  const bool edge = rho == 1, outside = rho - 1 > 0;
-  const Real far = outside ? (1 - 2 * nu) / (2 * rho * rho) : Real(0);
-  switch (term) {
-    case 2: return edge ? 0.5f : outside ? 0.0f : 1.0f;
-    case 3: return edge ? nu : outside ? -far : (1 + 2 * nu) / 2;
-    case 4: return edge ? 0.5f : outside ? far : (1 + 2 * nu) / 2;
-    default: return 0;
+// The half-space part of component k (TERMk) of a pair in the top layer.
+Real half_space_part(int k, const numerics::HalfSpaceResponse& h, Real CP, Real CR, Real E, Real nu) {
+  switch (k) {
+    case 1: return static_cast<Real>(static_cast<Dbl>(CP) * CR * (1 + static_cast<Dbl>(nu)) / E * h.w);
+    case 2: return static_cast<Real>(CP * h.sz);
+    case 3: return static_cast<Real>(CP * h.sr);
+    case 4: return static_cast<Real>(CP * h.st);
+    default: return static_cast<Real>(CP * h.trz);
   }
 }
 
-// Takes the half-space part off the brackets of the radial and tangential
-// stress at the surface: T1 = B - D and T2 = -2 nu D there, with the
-// coefficients B = 2 nu, D = 1 of one unbounded layer.
-void surface_remainder(Brackets& b, Real nu) {
-  b.T1 -= 2 * static_cast<Dbl>(nu) - 1;
-  b.T2 += 2 * static_cast<Dbl>(nu);
+// The coefficients of the top layer less those of the half-space.
+Coefficients<Dbl> less_half_space(const Coefficients<Dbl>& c, Real nu) {
+  Coefficients<Dbl> d = c;
+  d(2) -= 2 * static_cast<Dbl>(nu);
+  d(4) -= 1;
+  return d;
 }
 
 struct Work {
@@ -294,20 +299,30 @@ struct Work {
   Table3<Real, kMaxDistances, kMaxDepths, 5> SUM;
 };
 
-void cycles_line(RecordSink& console, const char* routine, int IC) {
-  write(console, std::string(R"(" COMPLETE EXECUTION OF )") + routine +
-                     R"( SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=" I3)",
-        IC);
+// The console line of the cycles run; when the cycle limit stopped pairs
+// unconverged, it says how many and the limit.
+void cycles_line(RecordSink& console, const char* routine, int IC, int unconverged, int ICL) {
+  const std::string line = std::string(R"(" COMPLETE EXECUTION OF )") + routine +
+                           R"( SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=" I3)";
+  if (unconverged == 0) return write(console, line, IC);
+  write(console, line + R"( ", DID NOT CONVERGE AT" I3 " POINT(S) WITHIN ICL =" I4)", IC, unconverged, ICL);
 }
 
-// The integration of the run's pairs, the number of cycles it ran (the most
-// any pair ran, and never fewer than 2) for the console line.
-int solve(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& r, RecordSink& IO) {
+// The integration of the run's pairs: the number of cycles it ran (the most
+// any pair ran, and never fewer than 2) and the pairs the cycle limit stopped
+// unconverged, for the console line.
+struct Ran {
+  int IC = 2, unconverged = 0;
+};
+Ran solve(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& r, RecordSink& IO) {
   solve_pairs(s, sol, p, r, IO);
-  int IC = 2;
+  Ran ran;
   for (int J = 1; J <= p.NJ; ++J)
-    for (int I = 1; I <= p.NI; ++I) IC = std::max(IC, r.cycles(J, I));
-  return IC;
+    for (int I = 1; I <= p.NI; ++I) {
+      ran.IC = std::max(ran.IC, r.cycles(J, I));
+      ran.unconverged += r.unconverged(J, I);
+    }
+  return ran;
 }
 
 }  // namespace
@@ -361,9 +376,13 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
     for (int I = 1; I <= p.NI; ++I) {
       for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) = 0;
       out.cycles(J, I) = 0;
-      if (at_surface(p.zc(I)))
-        for (int k = std::max(plan.first, 2); k <= plan.last; ++k)
-          out.RES(J, I, k - plan.first + 1) = CP * surface_stress(k, p.rho(J, I), g.stack.PR(1));
+      out.unconverged(J, I) = 0;
+      if (p.layer(I) != 1) continue;
+      const Real nu = g.stack.PR(1);
+      const Dbl zeta = at_surface(p.zc(I)) ? 0.0 : static_cast<Dbl>(p.zc(I)) / CR;
+      const numerics::HalfSpaceResponse h = numerics::half_space_response(std::fabs(p.rho(J, I)), zeta, nu);
+      for (int k = plan.first; k <= plan.last; ++k)
+        out.RES(J, I, k - plan.first + 1) = half_space_part(k, h, CP, CR, g.stack.EL(1), nu);
     }
   int IC = 0;
   Real XHI = 0;
@@ -396,9 +415,9 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
           const Real m = rho - 1 > 0 ? x * g.S / rho : x * g.S;
           const int LZ = p.layer(I);
           const Real nu = g.stack.PR(LZ);
-          Brackets b = brackets(coefficients.of(m, LZ), g, LZ, p.z(I), m, nu, plan.last > 1);
+          const Coefficients<Dbl>& c = coefficients.of(m, LZ);
+          const Brackets b = brackets(LZ == 1 ? less_half_space(c, nu) : c, g, LZ, p.z(I), m, nu, plan.last > 1);
           const bool surface = at_surface(p.zc(I));
-          if (surface) surface_remainder(b, nu);
           Real term[6] = {};
           terms(plan, b, d, x, J0x, J1x, W, m, nu, g.stack.EL(LZ), term);
           if (surface) term[2] = term[5] = 0;
@@ -433,7 +452,10 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
   }
   for (int J = 1; J <= p.NJ; ++J)
     for (int I = 1; I <= p.NI; ++I)
-      if (!work->done(J, I)) out.cycles(J, I) = IC;
+      if (!work->done(J, I)) {
+        out.cycles(J, I) = IC;
+        out.unconverged(J, I) = 1;
+      }
 }
 
 Real interval_end(int IC) {
@@ -464,8 +486,11 @@ void LAYERS(LayerRun& s, int IPT, int LG, int NRJ, int NCODE, RecordSink& consol
   }
   clear_results(s, NRJ, s.NZ, NCODE);
   auto r = std::make_unique<PairResults>();
-  const int IC = solve(s, *sol, *p, *r, IO);
+  const Ran ran = solve(s, *sol, *p, *r, IO);
   copy_results(s, *p, sol->plan.ncomp(), *r);
+  for (int J = 1; J <= NRJ; ++J)
+    for (int I = 1; I <= s.NZ; ++I)
+      if (r->unconverged(J, I)) s.UNCONV(J, I) = 1;
   if (NCODE >= 9) {
     for (int J = 1; J <= NRJ; ++J)
       for (int I = 1; I <= s.NZ; ++I) {
@@ -477,7 +502,7 @@ void LAYERS(LayerRun& s, int IPT, int LG, int NRJ, int NCODE, RecordSink& consol
         s.RES(J, I, 9) = 2 * (1 + nu) * R5 / E;
       }
   }
-  cycles_line(console, "LAYERS", IC);
+  cycles_line(console, "LAYERS", ran.IC, ran.unconverged, s.ICL);
 }
 
 void NONLAY(LayerRun& s, int LG, int NW, RecordSink& console, RecordSink& IO) {
@@ -493,9 +518,9 @@ void NONLAY(LayerRun& s, int LG, int NW, RecordSink& console, RecordSink& IO) {
   }
   clear_results(s, NW, s.NOLAY, 3);
   auto r = std::make_unique<PairResults>();
-  const int IC = solve(s, *sol, *p, *r, IO);
+  const Ran ran = solve(s, *sol, *p, *r, IO);
   copy_results(s, *p, 3, *r);
-  cycles_line(console, "NONLAY", IC);
+  cycles_line(console, "NONLAY", ran.IC, ran.unconverged, s.ICL);
 }
 
 }  // namespace pave::layer

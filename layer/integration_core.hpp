@@ -68,11 +68,12 @@ struct Pairs {
 // Depth I of the pairs: its layer and its ratio to H, the depth first divided by CR.
 void set_depth(const LayerRun& s, const Solution& sol, int I, Real zc, Pairs& p);
 
-// The integrals of the pairs: RES(J, I, k) as LAYERS keeps them, and the
-// number of cycles each pair ran.
+// The integrals of the pairs: RES(J, I, k) as LAYERS keeps them, the number
+// of cycles each pair ran, and whether the cycle limit stopped it unconverged.
 struct PairResults {
   Table3<Real, kMaxDistances, kMaxDepths, kMaxIntegrals> RES;
   Table2<int, kMaxDistances, kMaxDepths> cycles;
+  Table2<int, kMaxDistances, kMaxDepths> unconverged;  // 1: stopped by the cycle limit
 };
 
 // The most cycles a pair runs: ICL + 1, and never fewer than 2.

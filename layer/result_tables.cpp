@@ -1,6 +1,7 @@
 #include "layer/result_tables.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace pave::layer {
 
@@ -18,6 +19,19 @@ int printed_components(const LayerRun& s) { return std::min(s.NSTD, kMaxComponen
 Real implied_modulus(const LayerRun& s, int I, Real stress, Real strain) {
   return strain == 0 ? s.EL(s.LZ(I)) : stress / strain;
 }
+
+// After a table, a line for every (distance, depth) pair whose integration
+// the cycle limit stopped before it converged, since the last table; then
+// the marks are cleared.
+template <class Line>
+void unconverged_lines(LayerRun& s, int NRJ, Line line) {
+  for (int J = 1; J <= NRJ; ++J)
+    for (int I = 1; I <= s.NZ; ++I)
+      if (s.UNCONV(J, I)) line(J, I);
+  s.UNCONV.fill(0);
+}
+
+constexpr const char* kUnconverged = R"(5X "INTEGRATION DID NOT CONVERGE WITHIN ICL =" I4 " CYCLES AT )";
 
 }  // namespace
 
@@ -67,6 +81,10 @@ void OUTRAD(LayerRun& s, int IPY, int LG, int NRJ, RecordSink& IO) {
       }
     }
   }
+  unconverged_lines(s, NRJ, [&](int J, int I) {
+    write(IO, std::string(kUnconverged) + R"(RADIAL COORDINATE" F11.5 ", DEPTH" F11.5)", s.ICL, s.RPW(J, 1, LG),
+          s.ZC(I));
+  });
 }
 
 void OUTPNT(LayerRun& s, int IPT, int LG, int IPY, int KPASS, RecordSink& IO) {
@@ -117,6 +135,10 @@ void OUTPNT(LayerRun& s, int IPT, int LG, int IPY, int KPASS, RecordSink& IO) {
       s.EMOD(I) = implied_modulus(s, I, s.RES(1, I, 5) - nu * (s.RES(1, I, 3) + s.RES(1, I, 4)), s.RES(1, I, 8));
     }
   }
+  unconverged_lines(s, s.NR(LG), [&](int J, int I) {
+    write(IO, std::string(kUnconverged) + R"(POINT NO." I3 ", WHEEL" I3 " (DISTANCE" F11.5 "), DEPTH" F11.5)", s.ICL,
+          IPT, J, s.RPW(J, IPT, LG), s.ZC(I));
+  });
 }
 
 }  // namespace pave::layer

@@ -4,7 +4,9 @@
 // stresses at 5, with strains above 5), and the governing strain of every
 // damage row that the damage analysis reads: EPS, with the modulus EMOD
 // implied at a bottom-tension row and, for response points, the point IPEPS
-// where the governing strain of the first pass occurred.
+// where the governing strain of the first pass occurred. After each table, a
+// line "INTEGRATION DID NOT CONVERGE WITHIN ICL = ..." for every (distance,
+// depth) pair whose integration the cycle limit stopped since the last table.
 #include "layer/state.hpp"
 #include "platform/io/record_sink.hpp"
 

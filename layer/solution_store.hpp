@@ -58,6 +58,7 @@ class CoefficientTable {
 struct PairValue {
   std::array<Real, kMaxIntegrals> v{};
   int cycles = 0;
+  bool unconverged = false;
 };
 
 // The integrals of one solution, by (distance ratio, depth).

@@ -61,6 +61,7 @@ PairValue value_of(const PairResults& r, int J, int I) {
   PairValue v;
   for (int k = 1; k <= kMaxIntegrals; ++k) v.v[static_cast<std::size_t>(k - 1)] = r.RES(J, I, k);
   v.cycles = r.cycles(J, I);
+  v.unconverged = r.unconverged(J, I) != 0;
   return v;
 }
 
@@ -168,6 +169,7 @@ void solve_pairs(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& 
       else v = value_of(*tasks[static_cast<std::size_t>(J - 1)].results, 1, I);
       for (int k = 1; k <= kMaxIntegrals; ++k) out.RES(J, I, k) = v.v[static_cast<std::size_t>(k - 1)];
       out.cycles(J, I) = v.cycles;
+      out.unconverged(J, I) = v.unconverged ? 1 : 0;
     }
 }
 

@@ -74,6 +74,9 @@ struct LayerRun {
   // Responses.
   Table3<Real, kMaxRadial, kMaxDepths, kMaxComponents> RES;  // RES(J, I, K)
   Table1<int, kMaxDepths> LZ;        // layer of each depth
+  // The (distance, depth) pairs of LAYERS whose integration reached the cycle
+  // limit unconverged since the last result table: UNCONV(J, I) = 1.
+  Table2<int, kMaxRadial, kMaxDepths> UNCONV;
 
   // Nonlinear layers, records (25) to (33): by row I, or by layer L = LAYNO(I).
   int NOLAY = 0, ITENOL = 0;

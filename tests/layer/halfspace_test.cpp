@@ -65,7 +65,9 @@ TEST(HalfSpace, OneLayerClosedForms) {
   for (float nu : {0.25f, 0.45f, 0.5f}) {
     auto s = new_run();
     set_case(*s, 1, nu);
-    EXPECT_EQ(run_layers(*s, 9), 81);
+    // The responses are the half-space's closed forms, and what the layers
+    // change is 0: every pair passes its first test.
+    EXPECT_EQ(run_layers(*s, 9), 2);
     expect_half_space(*s, nu, "NL=1 nu=" + std::to_string(nu));
   }
 }

@@ -2,10 +2,12 @@
 // console line, the stop on a modulus that is not positive, and the stresses
 // at the stress points of the nonlinear layers.
 #include "layer/integration.hpp"
+#include "layer/result_tables.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "layer_fixture.hpp"
 #include "platform/io/stops.hpp"
@@ -33,17 +35,18 @@ TEST(Integration, IntervalEnds) {
 }
 
 // After cycle 1 another always follows; then the cycles go on while IC is
-// not greater than ICL, unless every pair has converged.
+// not greater than ICL, unless every pair has converged. The console line
+// counts the pairs the limit stopped unconverged.
 TEST(Integration, NumberOfCycles) {
   struct Case {
     float DEL;
-    int ICL, IC;
+    int ICL, IC, unconverged;
   } cases[] = {
-      {1e6f, 80, 2},   // every pair passes at the first test
-      {1e-9f, 0, 2},   // never fewer than two
-      {1e-9f, 1, 2},
-      {1e-9f, 7, 8},
-      {1e-9f, 80, 81},
+      {1e6f, 80, 2, 0},   // every pair passes at the first test
+      {1e-9f, 0, 2, 9},   // never fewer than two
+      {1e-9f, 1, 2, 9},
+      {1e-9f, 7, 8, 9},
+      {1e-9f, 20, 21, 3},
   };
   for (const Case& c : cases) {
     auto s = new_run();
@@ -53,9 +56,12 @@ TEST(Integration, NumberOfCycles) {
     Lines console;
     EXPECT_EQ(run_layers(*s, 5, &console), c.IC) << c.ICL;
     ASSERT_EQ(console.lines.size(), 1u);
-    char expected[100];
+    char expected[200];
     std::snprintf(expected, sizeof expected,
                   " COMPLETE EXECUTION OF LAYERS SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=%3d", c.IC);
+    if (c.unconverged)
+      std::snprintf(expected + std::strlen(expected), 100, ", DID NOT CONVERGE AT%3d POINT(S) WITHIN ICL =%4d",
+                    c.unconverged, c.ICL);
     EXPECT_EQ(console.lines[0], expected);
   }
 }
@@ -152,6 +158,47 @@ TEST(Integration, StressPointsOfTheNonlinearLayers) {
     run_layers(*s, 5);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(nl[p][k], s->RES(1, 1, k + 2)) << p << " " << k;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A pair that the cycle limit stops unconverged is named after its table, in
+// the listing, and counted on the console line; the marks go with the table.
+TEST(Integration, CycleLimitReportedAfterTheTable) {
+  auto s = new_run();
+  set_two_layers(*s);  // depths 0, 8, 12; distances 0, 6, 15
+  s->NSTD = 5;
+  s->DEL = 1e-9f;
+  s->ICL = 4;
+  Lines console, listing;
+  ASSERT_EQ(run_layers(*s, 5, &console), 5);
+  pave::layer::OUTRAD(*s, 1, 1, 3, listing);
+  // Two heading lines after an empty one, nine data lines, then a line per pair.
+  ASSERT_EQ(listing.lines.size(), 3u + 9u + 9u);
+  char line[200];
+  const float rc[] = {0, 6, 15}, zc[] = {0, 8, 12};
+  for (int J = 0; J < 3; ++J)
+    for (int I = 0; I < 3; ++I) {
+      std::snprintf(line, sizeof line,
+                    "     INTEGRATION DID NOT CONVERGE WITHIN ICL =   4 CYCLES AT RADIAL COORDINATE%11.5f, DEPTH%11.5f",
+                    rc[J], zc[I]);
+      std::string expected = line;
+      for (std::string::size_type at; (at = expected.find(" 0.")) != std::string::npos;) expected.replace(at, 3, "  .");
+      EXPECT_EQ(listing.lines[12 + 3 * J + I], expected);
+    }
+  EXPECT_EQ(console.lines.back(),
+            " COMPLETE EXECUTION OF LAYERS SUBROUTINE WITH NO. OF INTEGRATION CYCLES IC=  5, DID NOT CONVERGE AT"
+            "  9 POINT(S) WITHIN ICL =   4");
+  // Converged at the next call: the table is alone.
+  s->DEL = 0.01f;
+  s->ICL = 80;
+  listing.lines.clear();
+  run_layers(*s, 5, &console);
+  pave::layer::OUTRAD(*s, 1, 1, 3, listing);
+  EXPECT_EQ(listing.lines.size(), 12u);
+  EXPECT_EQ(console.lines.back().find("DID NOT"), std::string::npos);
 }
 
 }  // namespace

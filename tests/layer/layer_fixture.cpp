@@ -12,7 +12,7 @@ int run_layers(pave::layer::LayerRun& s, int ncode, Lines* console_out, Lines* l
   if (console_out) *console_out = console;
   if (listing_out) *listing_out = listing;
   const std::string& line = console.lines.back();
-  return std::stoi(line.substr(line.size() - 3));
+  return std::stoi(line.substr(line.find("IC=") + 3, 3));
 }
 
 }  // namespace layertest
