@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "platform/io/stops.hpp"
 #include "slab/band_storage.hpp"
@@ -16,6 +17,7 @@
 #include "slab/node_stresses.hpp"
 #include "slab/pass_end.hpp"
 #include "slab/storage_plan.hpp"
+#include "slab/support_check.hpp"
 
 namespace pave::slab {
 
@@ -70,7 +72,7 @@ BandStorage& foundation_storage(BandEngine& band) {
 }
 
 // The couplings of the deflections of the nodes in contact through the
-// foundation stiffness, as far as the band reaches.
+// foundation stiffness (the band holds them all).
 void foundation_couplings(SlabRun& s, BandStorage& w) {
   for (int n = 1; n <= s.NNODE; ++n) {
     if (s.NC(n) != 0) continue;
@@ -82,17 +84,27 @@ void foundation_couplings(SlabRun& s, BandStorage& w) {
 }
 // ---- end of the solid and layered foundation ----
 
-// Whether some node in contact has a foundation spring: without one (FSAF
-// of 0, or no node in contact) the slabs are free to move as one, and the
-// band equations are singular whatever rounding leaves of their pivots.
-bool supported(const SlabRun& s, BandEngine& band) {
+// The nodes in contact that have a foundation spring.
+std::vector<int> held_nodes(const SlabRun& s, BandEngine& band) {
+  std::vector<int> held;
   for (int n = 1; n <= s.NNODE; ++n) {
     if (s.NC(n) != 0) continue;
     const Real spring =
         s.NFOUND == 0 ? s.FSAF(s.IPY) * s.AREA(n) * s.SUBMOD(n) : foundation_storage(band).PACK1(n, n);
-    if (spring > 0.0F) return true;
+    if (spring > 0.0F) held.push_back(n);
   }
-  return false;
+  return held;
+}
+
+// A band solver's reduction or solution; equations that it cannot solve
+// are refused with the cause.
+template <class Solve>
+void solve_or_refuse(const SlabRun& s, Solve solve, RecordSink& console, RecordSink& io) {
+  try {
+    solve();
+  } catch (const UnsolvableEquations& why) {
+    refuse_unsolvable(s, why, console, io);
+  }
 }
 
 // The band, the foundation and the joints of a contact cycle, reduced once
@@ -106,12 +118,9 @@ void build_cycle(SlabRun& s, BandEngine& band, RecordSink& console, RecordSink& 
   if (s.NFOUND == 0) liquid_springs(s, band);
   else foundation_couplings(s, foundation_storage(band));
   if (s.NSLAB != 1) JNTSTF(s, band);
-  if (!supported(s, band)) {
-    throw MathFailure("no node of the slabs rests on the foundation in period " + std::to_string(s.IPY) +
-                      " (FSAF of 0, or no node in contact): the band equations are singular");
-  }
+  check_support(s, held_nodes(s, band), console, io);
   if (s.MSOL != 1) {
-    band.TRIANG(s);
+    solve_or_refuse(s, [&] { band.TRIANG(s); }, console, io);
     write(console, R"(/ " COMPLETE UPPER TRIANGULAR MATRIX")");
   }
 }
@@ -123,9 +132,9 @@ void solve_load_group(SlabRun& s, BandEngine& band, RecordSink& console, RecordS
     if (s.NFOUND == 0) JNTLOD(s, band.F(), band.FPREV(), band.RLOAD());
     else JNTLSL(s, band.F(), band.FPREV(), band.RLOAD(), foundation_storage(band).PACK1);
     if (s.MSOL == 1) {
-      band.BANSOL(s);
+      solve_or_refuse(s, [&] { band.BANSOL(s); }, console, io);
     } else {
-      band.BAKSUB(s);
+      solve_or_refuse(s, [&] { band.BAKSUB(s); }, console, io);
     }
     if (s.MSOL == 0) {
       const Real w = band.F()(3 * (s.NRENUM(s.NNCK) - 1) + 1);

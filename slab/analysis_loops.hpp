@@ -26,10 +26,10 @@ class BandEngine {
   virtual EquationVector& RLOAD() = 0;
   virtual EquationVector& FPREV() = 0;
   // The diagonal coefficient of an equation (1 to NEQ) in the band.
-  virtual Real& diagonal(int equation) = 0;
+  virtual Dbl& diagonal(int equation) = 0;
   // The coefficient of an equation and the unknown column - 1 places after
   // it (column 1 is the diagonal, at most NB).
-  virtual Real& entry(int equation, int column) = 0;
+  virtual Dbl& entry(int equation, int column) = 0;
   virtual void SLBSTF(SlabRun& s) = 0;
   virtual void TRIANG(const SlabRun& s) = 0;
   virtual void BAKSUB(const SlabRun& s) = 0;

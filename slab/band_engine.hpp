@@ -13,8 +13,8 @@ class StorageBandEngine : public BandEngine {
   EquationVector& F() override { return w_.F; }
   EquationVector& RLOAD() override { return w_.RLOAD; }
   EquationVector& FPREV() override { return w_.FPREV; }
-  Real& diagonal(int equation) override { return w_.BAND(equation, 1); }
-  Real& entry(int equation, int column) override { return w_.BAND(equation, column); }
+  Dbl& diagonal(int equation) override { return w_.BAND(equation, 1); }
+  Dbl& entry(int equation, int column) override { return w_.BAND(equation, column); }
   void SLBSTF(SlabRun& s) override;
   void TRIANG(const SlabRun& s) override;
   void BAKSUB(const SlabRun& s) override;

@@ -2,77 +2,108 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
-#include <string>
-
-#include "platform/io/stops.hpp"
+#include <limits>
 
 namespace pave::slab {
 
 namespace {
 
-constexpr Real kTiny = 1.0e-35f;
+constexpr Dbl kTiny = 1.0e-35;
 
-bool negligible(Real v) { return std::fabs(v) < kTiny; }
-
-// A pivot this small against its equation's diagonal before the reduction
-// is what rounding leaves of a zero: the equations are singular, or so
-// nearly singular that single precision leaves nothing of their solution.
-constexpr Real kNearlySingular = 1.0e-6f;
+bool negligible(Dbl v) { return std::fabs(v) < kTiny; }
 
 // The pivot d of equation I, whose diagonal was d0 before the reduction,
-// refused when it is not a number, zero or vanishing, or small against d0:
-// what it would divide is then no longer a number worth listing.
-Real pivot(Real d, Real d0, int I) {
-  if (!std::isfinite(d) || negligible(d) || std::fabs(d) <= kNearlySingular * std::fabs(d0)) {
-    std::ostringstream what;
-    what << "pivot " << d << " of equation " << I << " of the band equations against its diagonal " << d0
-         << ": the equations are singular or nearly so (is every slab supported?)";
-    throw MathFailure(what.str());
-  }
+// refused when it is not a number or vanishes against d0.
+Dbl pivot(Dbl d, Dbl d0, int I) {
+  if (!std::isfinite(d) || negligible(d) || !(std::fabs(d) > kSingularPivot * std::fabs(d0)))
+    throw UnsolvableEquations{UnsolvableEquations::kSingular, I, d, d0};
   return d;
 }
 
-// Keeps the diagonal of every equation before the reduction.
-void keep_diagonals(BandStorage& w) {
+// Keeps the band as built, and the diagonal of every equation, before the
+// reduction.
+void keep_built_band(BandStorage& w) {
+  w.STIFF = w.BAND;
   for (int I = 1; I <= w.BAND.neq(); ++I) w.DIAG(I) = w.BAND(I, 1);
 }
 
-void check_finite(Real v, const char* what, int I) {
-  if (!std::isfinite(v))
-    throw MathFailure(std::string(what) + " of equation " + std::to_string(I) + " of the band equations overflows");
+// The right-hand side from F, in double precision.
+void take_right_hand_side(BandStorage& w) {
+  for (int I = 1; I <= w.BAND.neq(); ++I) {
+    w.RHS(I) = w.F(I);
+    w.X(I) = w.F(I);
+  }
 }
 
 // The number of off-diagonal values of row I inside the matrix.
 int inside(int I, int neq, int nb) { return std::min(nb - 1, neq - I); }
 
-// Scales row I of the band by its pivot d (every position of the row).
-void scale_row(Band& band, int I, Real d) {
-  for (int J = 1; J <= band.nb() - 1; ++J) {
-    band(I, 1 + J) = band(I, 1 + J) / d;
-    check_finite(band(I, 1 + J), "a scaled value", I);
+// Scales row I of the band by its pivot d (every position of the row) and
+// subtracts from each row I + K the products of the scaled row and the
+// unscaled value unscaled[K] of its column I + K. Scaled values below the
+// product skip are left out of the products.
+void reduce_row(BandStorage& w, int I, const Dbl* unscaled, Dbl d) {
+  Band& band = w.BAND;
+  const int nb = band.nb(), m = inside(I, band.neq(), nb);
+  Dbl* p = band.row(I);
+  Dbl* scaled = w.SROW.begin();  // scaled[J - 1]: column I + J
+  for (int J = 1; J <= nb - 1; ++J) {
+    p[J] = p[J] / d;
+    if (J <= m) scaled[J - 1] = negligible(p[J]) ? 0.0 : p[J];
+  }
+  for (int K = 1; K <= m; ++K) {
+    const Dbl c = unscaled[K];
+    if (negligible(c)) continue;
+    Dbl* q = band.row(I + K);
+    const Dbl* s = scaled + (K - 1);
+    const int len = m - K + 1;
+    for (int j = 0; j < len; ++j) q[j] -= s[j] * c;
   }
 }
 
-// Subtracts from row I + K the products of the scaled row I and the unscaled
-// value ck of its column I + K.
-void eliminate_into(Band& band, int I, int m, int K, Real ck) {
-  for (int J = 1; J <= m - K + 1; ++J) {
-    Real sj = band(I, K + J);
-    if (negligible(sj) || negligible(ck)) continue;
-    band(I + K, J) = band(I + K, J) - sj * ck;
-  }
-}
-
-void back_substitute(Band& band, Table1<Real, kMaxEquations>& F) {
-  int neq = band.neq(), nb = band.nb();
+void back_substitute(BandStorage& w) {
+  const Band& band = w.BAND;
+  const int neq = band.neq(), nb = band.nb();
+  Dbl* x = w.X.begin();  // x[I - 1]: unknown I
   for (int I = neq; I >= 1; --I) {
+    const Dbl* p = band.row(I);
+    Dbl xi = x[I - 1];
     for (int J = 1; J <= nb - 1 && I + J <= neq; ++J) {
-      if (negligible(F(I + J)) || negligible(band(I, 1 + J))) continue;
-      F(I) = F(I) - band(I, 1 + J) * F(I + J);
+      if (negligible(x[I + J - 1]) || negligible(p[J])) continue;
+      xi -= p[J] * x[I + J - 1];
     }
-    check_finite(F(I), "the solution", I);
+    x[I - 1] = xi;
   }
+}
+
+// The solution against the equations as built: refused when a residual is
+// above the tolerance of the largest term of the equations, or a value is
+// beyond the range of F; otherwise rounded to F.
+void check_and_keep_solution(BandStorage& w) {
+  const Band& k = w.STIFF;
+  const int neq = k.neq(), nb = k.nb();
+  Dbl* r = w.SROW.begin();
+  for (int I = 1; I <= neq; ++I) r[I - 1] = w.RHS(I);
+  Dbl largest = 0.0;
+  for (int I = 1; I <= neq; ++I) {
+    const Dbl* p = k.row(I);
+    const Dbl xi = w.X(I);
+    largest = std::max({largest, std::fabs(w.RHS(I)), std::fabs(p[0] * xi)});
+    r[I - 1] -= p[0] * xi;
+    for (int J = 1; J <= inside(I, neq, nb); ++J) {
+      const Dbl to_row = p[J] * w.X(I + J), to_column = p[J] * xi;
+      largest = std::max({largest, std::fabs(to_row), std::fabs(to_column)});
+      r[I - 1] -= to_row;
+      r[I + J - 1] -= to_column;
+    }
+  }
+  for (int I = 1; I <= neq; ++I) {
+    const Dbl x = w.X(I), residual = r[I - 1];
+    if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<Real>::max() || !std::isfinite(residual) ||
+        std::fabs(residual) > kResidualTolerance * largest + kNegligibleResidual)
+      throw UnsolvableEquations{UnsolvableEquations::kUnbalanced, I, residual, largest};
+  }
+  for (int I = 1; I <= neq; ++I) w.F(I) = static_cast<Real>(w.X(I));
 }
 
 }  // namespace
@@ -80,52 +111,57 @@ void back_substitute(Band& band, Table1<Real, kMaxEquations>& F) {
 void TRIANG(BandStorage& w) {
   Band& band = w.BAND;
   Band& copy = w.BAND2;
-  int neq = band.neq(), nb = band.nb();
+  const int neq = band.neq(), nb = band.nb();
   copy.shape(neq, nb);
-  keep_diagonals(w);
+  keep_built_band(w);
   for (int I = 1; I <= neq; ++I) {
-    int m = inside(I, neq, nb);
-    copy(I, 1) = band(I, 1);
-    for (int J = 1; J <= m; ++J) copy(I, 1 + J) = band(I, 1 + J);
-    scale_row(band, I, pivot(copy(I, 1), w.DIAG(I), I));
-    for (int K = 1; K <= m; ++K) eliminate_into(band, I, m, K, copy(I, 1 + K));
+    const int m = inside(I, neq, nb);
+    const Dbl* p = band.row(I);
+    Dbl* c = copy.row(I);
+    std::copy(p, p + m + 1, c);
+    reduce_row(w, I, c, pivot(c[0], w.DIAG(I), I));
   }
 }
 
 void BAKSUB(BandStorage& w) {
   const Band& copy = w.BAND2;
-  Table1<Real, kMaxEquations>& F = w.F;
-  int neq = copy.neq(), nb = copy.nb();
+  const int neq = copy.neq(), nb = copy.nb();
+  take_right_hand_side(w);
+  Dbl* x = w.X.begin();
   for (int I = 1; I <= neq; ++I) {
-    F(I) = F(I) / copy(I, 1);
-    check_finite(F(I), "the reduced load", I);
+    const Dbl* c = copy.row(I);
+    x[I - 1] = x[I - 1] / c[0];
+    if (negligible(x[I - 1])) continue;
     for (int J = 1; J <= inside(I, neq, nb); ++J) {
-      if (negligible(F(I)) || negligible(copy(I, 1 + J))) continue;
-      F(I + J) = F(I + J) - copy(I, 1 + J) * F(I);
+      if (!negligible(c[J])) x[I + J - 1] -= c[J] * x[I - 1];
     }
   }
-  back_substitute(w.BAND, F);
+  back_substitute(w);
+  check_and_keep_solution(w);
 }
 
 void BANSOL(BandStorage& w) {
   Band& band = w.BAND;
-  Table1<Real, kMaxEquations>& F = w.F;
-  int neq = band.neq(), nb = band.nb();
-  keep_diagonals(w);
+  const int neq = band.neq(), nb = band.nb();
+  keep_built_band(w);
+  take_right_hand_side(w);
+  Dbl* x = w.X.begin();
+  Dbl* unscaled = w.BROW.begin();  // unscaled[K]: column I + K of row I as built
   for (int I = 1; I <= neq; ++I) {
-    int m = inside(I, neq, nb);
-    for (int J = 1; J <= m; ++J) w.BROW(J) = band(I, 1 + J);
-    Real d = pivot(band(I, 1), w.DIAG(I), I);
-    scale_row(band, I, d);
-    F(I) = F(I) / d;
-    check_finite(F(I), "the reduced load", I);
-    for (int K = 1; K <= m; ++K) {
-      Real c = w.BROW(K);
-      if (!negligible(F(I)) && !negligible(c)) F(I + K) = F(I + K) - F(I) * c;
-      eliminate_into(band, I, m, K, c);
+    const int m = inside(I, neq, nb);
+    const Dbl* p = band.row(I);
+    std::copy(p, p + m + 1, unscaled);
+    const Dbl d = pivot(p[0], w.DIAG(I), I);
+    x[I - 1] = x[I - 1] / d;
+    if (!negligible(x[I - 1])) {
+      for (int K = 1; K <= m; ++K) {
+        if (!negligible(unscaled[K])) x[I + K - 1] -= x[I - 1] * unscaled[K];
+      }
     }
+    reduce_row(w, I, unscaled, d);
   }
-  back_substitute(band, F);
+  back_substitute(w);
+  check_and_keep_solution(w);
 }
 
 }  // namespace pave::slab

@@ -8,20 +8,19 @@ namespace pave::slab {
 void Band::shape(int neq, int nb) {
   if (!fits(neq, nb))
     throw RangeFailure("band of " + std::to_string(neq) + " equations and half band width " + std::to_string(nb) +
-                       " does not fit in " + std::to_string(kWorkSize) + " values");
+                       " is beyond the node limit");
   neq_ = neq;
   nb_ = nb;
-  clear();
+  values_.assign(static_cast<std::size_t>(neq_) * static_cast<std::size_t>(nb_), 0.0);
 }
 
 void Band::clear() {
-  std::fill_n(values_.begin(), static_cast<std::size_t>(neq_) * static_cast<std::size_t>(nb_), 0.0f);
+  std::fill(values_.begin(), values_.end(), 0.0);
 }
 
 bool Band::operator==(const Band& other) const {
   if (neq_ != other.neq_ || nb_ != other.nb_) return false;
-  std::size_t n = static_cast<std::size_t>(neq_) * static_cast<std::size_t>(nb_);
-  return std::equal(values_.begin(), values_.begin() + static_cast<std::ptrdiff_t>(n), other.values_.begin());
+  return values_ == other.values_;
 }
 
 void PackedMatrix::shape(int n) {

@@ -2,13 +2,15 @@
 // The work storage of the slab analysis: the band of the stiffness equations,
 // its second copy for the solution of many load groups, the two packed
 // foundation matrices and the vectors of the current load group. Each lives in
-// storage of its own with a fixed capacity, allocated once for the run, so no
-// choice of band width can write one over another; every subscript is checked
-// against the shape of the problem in hand.
+// storage of its own, so no choice of band width can write one over another;
+// every subscript is checked against the shape of the problem in hand.
 //
-// The capacities follow the 70000-value work area that the storage plan sizes
-// against: a band of NEQ rows of NB values is accepted when NEQ x NB fits in
-// it, and a packed matrix holds any mesh within the node limit.
+// The band is held in double precision and sized for the problem: any half
+// band width up to the whole matrix of the node limit is taken, so the band
+// is never cut to fit a work area. In single precision the reduction of these
+// equations loses digits that matter (the reactions of a stiff slab on a soft
+// foundation missed the loads by percents). A packed matrix holds any mesh
+// within the node limit.
 //
 // One BandStorage serves the whole run, beside the run state; it is passed to
 // the routines that build, reduce and solve the equations.
@@ -28,18 +30,19 @@ inline constexpr int kPackedValues = kMaxNodes * (kMaxNodes + 1) / 2;
 // diagonal. Positions past the last equation hold 0.
 class Band {
  public:
-  Band() : values_(kWorkSize, 0.0f) {}
-  static bool fits(int neq, int nb) {
-    return neq >= 0 && neq <= kMaxEquations && nb >= 1 && static_cast<long long>(neq) * nb <= kWorkSize;
-  }
+  static bool fits(int neq, int nb) { return neq >= 0 && neq <= kMaxEquations && nb >= 1 && nb <= kMaxEquations; }
   // Sets the shape of the problem in hand and clears the band; RangeFailure
-  // when NEQ x NB does not fit (the storage plan checks fits() first).
+  // when it is beyond the node limit.
   void shape(int neq, int nb);
   void clear();
   int neq() const { return neq_; }
   int nb() const { return nb_; }
-  Real& operator()(int i, int k) { return values_[place(i, k)]; }
-  Real operator()(int i, int k) const { return values_[place(i, k)]; }
+  Dbl& operator()(int i, int k) { return values_[place(i, k)]; }
+  Dbl operator()(int i, int k) const { return values_[place(i, k)]; }
+  // Row i (1 to NEQ) as NB contiguous values, the diagonal first: the
+  // solvers' inner loops run over it unchecked, within the row.
+  Dbl* row(int i) { return &values_[place(i, 1)]; }
+  const Dbl* row(int i) const { return &values_[place(i, 1)]; }
   bool operator==(const Band& other) const;
 
  private:
@@ -48,7 +51,7 @@ class Band {
     if (k < 1 || k > nb_) table_range_failure("band column", k, nb_);
     return static_cast<std::size_t>(i - 1) * static_cast<std::size_t>(nb_) + static_cast<std::size_t>(k - 1);
   }
-  std::vector<Real> values_;
+  std::vector<Dbl> values_;
   int neq_ = 0, nb_ = 1;
 };
 
@@ -86,15 +89,23 @@ struct BandStorage {
   // The second copy that TRIANG leaves for BAKSUB: the reduced diagonal and
   // the unscaled reduced values of every row.
   Band BAND2;
+  // The band as it was built, before the reduction: every solution is
+  // checked against the equations it solves.
+  Band STIFF;
   // The packed foundation matrices of a solid or layered foundation: the
   // first (at IPACK1 of the plan) is worked on every contact cycle and ends
   // as the foundation stiffness of the nodes in contact; the second (at
   // IPACK2) keeps the flexibility matrix as it was built.
   PackedMatrix PACK1, PACK2;
   // The solution, load vector and previous solution of the current load
-  // group, the scratch row of BANSOL, and the diagonal of every equation as
-  // the stiffness routines left it, against which the solvers judge pivots.
-  Table1<Real, kMaxEquations> F, RLOAD, FPREV, BROW, DIAG;
+  // group, as listed and as the arithmetic outside the band takes them.
+  Table1<Real, kMaxEquations> F, RLOAD, FPREV;
+  // The solvers' own: the right-hand side and the solution in double
+  // precision, the scratch row of BANSOL, a scaled row with its negligible
+  // values cleared (then the residuals), and the diagonal of every equation
+  // as the stiffness routines left it, against which the solvers judge
+  // pivots.
+  Table1<Dbl, kMaxEquations> RHS, X, BROW, SROW, DIAG;
   // Scratch of the foundation matrices: the flexibility term of each element
   // while the flexibility matrix is built; the unscaled multipliers of the
   // elimination, the column being solved and the inverse being built while

@@ -65,26 +65,31 @@ constexpr int SK4[90] = {
 constexpr int kPairs[10][2] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 2}, {2, 3}, {2, 4}, {3, 3}, {3, 4}, {4, 4}};
 
 // Adds the stiffness of element NE to the band and its tributary areas to AREA.
+// The coefficients are formed in double precision, as the band is summed:
+// rounded to single precision they would no longer leave a rigid motion of
+// the slab free of forces, and a stiff slab on a soft foundation would feel
+// that rounding as a foundation of its own.
 void add_element(SlabRun& s, Band& band, int NE) {
   ElementCorners c = element_corners(s, NE);
   const int node[5] = {0, c.ll, c.ul, c.lr, c.ur};  // local nodes 1 to 4
   Real a = (s.XN(c.lr) - s.XN(c.ll)) / 2.0f;
   Real b = (s.YN(c.ul) - s.YN(c.ll)) / 2.0f;
-  Real ab2 = (a / b) * (a / b), ba2 = (b / a) * (b / a);
-  const Real scale[4] = {0, 1.0f, 2.0f * b, 2.0f * a};
+  const Dbl A = a, B = b;
+  const Dbl ab2 = (A / B) * (A / B), ba2 = (B / A) * (B / A);
+  const Dbl scale[4] = {0, 1.0, 2.0 * B, 2.0 * A};
 
-  Table1<Real, 90> EK;
+  Table1<Dbl, 90> EK;
   for (int M = 1; M <= 10; ++M) {
     bool diagonal = kPairs[M - 1][0] == kPairs[M - 1][1];
     for (int p = 1; p <= 3; ++p)
       for (int q = diagonal ? p : 1; q <= 3; ++q) {
         int k = 9 * (M - 1) + 3 * (p - 1) + q;
-        EK(k) = 0.0f;
-        for (int L = 1; L <= s.NLAYER; ++L)
-          EK(k) = EK(k) + (static_cast<Real>(SK1[k - 1]) * ba2 + static_cast<Real>(SK2[k - 1]) * ab2 +
-                           s.PR(L) * static_cast<Real>(SK3[k - 1]) +
-                           0.5f * (1.0f - s.PR(L)) * static_cast<Real>(SK4[k - 1])) *
-                              s.DRIG(L, NE) * scale[p] * scale[q] / (60.0f * a * b);
+        EK(k) = 0.0;
+        for (int L = 1; L <= s.NLAYER; ++L) {
+          const Dbl pr = s.PR(L);
+          EK(k) = EK(k) + (SK1[k - 1] * ba2 + SK2[k - 1] * ab2 + pr * SK3[k - 1] + 0.5 * (1.0 - pr) * SK4[k - 1]) *
+                              static_cast<Dbl>(s.DRIG(L, NE)) * scale[p] * scale[q] / (60.0 * A * B);
+        }
       }
   }
 

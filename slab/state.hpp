@@ -117,10 +117,10 @@ struct SlabRun {
   // ---- end of the mesh generation block ----
 
   // ---- Storage plan, analysis loops, pass end, nodal stresses, damage ----
-  // Storage plan and solution mode: half band width, its limit, the offset of
-  // the second band area, and the mode (1 one-pass band solution, 2 reduce
-  // once per contact cycle, 0 as 2 with the joint-gap iteration).
-  int MSOL = 0, NB = 0, NLIM = 0, NBASE = 0;
+  // Storage plan and solution mode: half band width and the mode (1
+  // one-pass band solution, 2 reduce once per contact cycle, 0 as 2 with the
+  // joint-gap iteration).
+  int MSOL = 0, NB = 0;
   // Loop state: period, contact cycle, load group, iteration; the indicators
   // of the pass end (another pass, contact changed, force-balance counter).
   int IPY = 0, ICYC = 0, LG = 0, IC = 0;

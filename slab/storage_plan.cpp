@@ -57,18 +57,6 @@ bool joint_sides_in_order(const SlabRun& s) {
   return ordered;
 }
 
-// NLIM, NBASE and the mode when the band and its second copy share `room`
-// values; a band wider than the limit is truncated and solved in mode 0.
-void share_room(SlabRun& s, int room) {
-  s.NLIM = room / (6 * s.NNODE);
-  s.NBASE = room / 2;
-  if (s.MSOL != 0) s.MSOL = 2;
-  if (s.NB >= s.NLIM) {
-    s.NB = 3 * (s.NLIM / 3);
-    s.MSOL = 0;
-  }
-}
-
 // The half band width of the column rule: slabs stacked in columns, the
 // slab above a slab with a top joint being the next slab.
 int column_rule(const SlabRun& s) {
@@ -86,30 +74,10 @@ int column_rule(const SlabRun& s) {
   return std::max(nb, 3 * (height + 2));
 }
 
-// The band of a solid or layered foundation: the whole matrix when it fits
-// beside the packed matrices, else shared and truncated.
-void foundation_band(SlabRun& s) {
-  s.NB = 3 * s.NNODE;
-  if (s.NLG > 1) {
-    share_room(s, s.IPACK1);
-    return;
-  }
-  s.NLIM = s.IPACK1 / (3 * s.NNODE);
-  if (2 * s.NB >= s.NLIM) share_room(s, s.IPACK1);
-  else s.NBASE = s.NB * s.NB;
-}
-
 }  // namespace
 
 void check_foundation_storage(SlabRun& s, RecordSink& console, RecordSink& io) {
-  for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
-  bool fits = s.IPACK1 > 0;
-  if (fits) {
-    s.MSOL = 1;  // the storage plan sets the mode again
-    foundation_band(s);
-    fits = s.NB >= band_span(s, s.NSLAB != 1);  // one slab has no joints, whatever NJOINT says
-  }
-  if (!fits) stop_with_end_line(console, console, io, kStorageExceeded);
+  if (s.IPACK1 <= 0) stop_with_end_line(console, console, io, kStorageExceeded);
 }
 
 void band_order(SlabRun& s) {
@@ -160,41 +128,27 @@ int band_span(const SlabRun& s, bool with_joints) {
 }
 
 void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io) {
-  const int nnode = s.NNODE;
-  const int neq = 3 * nnode;
-  for (int n = 1; n <= nnode; ++n) s.NRENUM(n) = n;
+  for (int n = 1; n <= s.NNODE; ++n) s.NRENUM(n) = n;
   s.MSOL = 1;
   for (int j = 1; j <= joints_in_use(s); ++j) {
     if (s.GDC(j) != 0.0F) {
       s.MSOL = 0;
-      s.NBASE = 35000;
       break;
     }
   }
+  // Several load groups share one reduction of the band.
+  if (s.NLG > 1 && s.MSOL != 0) s.MSOL = 2;
 
   if (s.NFOUND >= 1) {
-    foundation_band(s);
+    s.NB = 3 * s.NNODE;
   } else {
     band_order(s);
     // The column rule, widened where a layout it does not fit needs more.
     s.NB = std::max(column_rule(s), band_span(s, true));
-    if (static_cast<long long>(s.NB) * neq >= kWorkSize) stop_with_end_line(console, console, io, kStorageExceeded);
-    if (s.NLG > 1) {
-      share_room(s, kWorkSize);
-    } else {
-      // The second copy of the band that mode 0 keeps has storage of its
-      // own, so the band of one load group is truncated only when it does
-      // not fit the work area.
-      s.NLIM = kWorkSize / (3 * nnode);
-      if (s.NB >= s.NLIM) share_room(s, kWorkSize);
-    }
   }
-  // A truncated band must still hold every element, and every joint pair
-  // must have its first side first, or the stiffness would go into the wrong
-  // rows.
-  if (s.NB < band_span(s, false) || !joint_sides_in_order(s)) {
-    stop_with_end_line(console, console, io, kStorageExceeded);
-  }
+  // Every joint pair must have its first side first, or the stiffness would
+  // go into the wrong rows.
+  if (!joint_sides_in_order(s)) stop_with_end_line(console, console, io, kStorageExceeded);
 
   write(io, R"(/ 5X "HALF BAND WIDTH (NB) = " I4)", s.NB);
   for (int l = 1; l <= s.NLAYER; ++l) s.SUMCI(l) = 0.0F;

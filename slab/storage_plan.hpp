@@ -1,11 +1,12 @@
 #pragma once
-// The storage plan of a problem: how the band matrix fits into the work
-// array, and the solution mode. It sets the band order of the nodes
-// (NRENUM), the half band width NB, its limit NLIM, the offset NBASE of the
-// second band area and the solution mode MSOL (1: one-pass band solution;
+// The storage plan of a problem: the band order of the nodes (NRENUM), the
+// half band width NB and the solution mode MSOL (1: one-pass band solution;
 // 2: reduce once per contact cycle, substitute per load group; 0: as 2, with
-// the joint-gap iteration and the couplings outside a truncated band carried
-// on the right-hand side), lists NB and clears the damage sums.
+// the joint-gap iteration of the dowel gaps); it lists NB and clears the
+// damage sums. The band has storage of its own sized for the problem, so it
+// holds every coupling: every element and joint on a liquid foundation, the
+// whole matrix on a solid or layered one, whose foundation couples every
+// pair of nodes in contact.
 #include "platform/io/record_sink.hpp"
 #include "slab/state.hpp"
 
@@ -15,9 +16,8 @@ void storage_plan(SlabRun& s, RecordSink& console, RecordSink& io);
 
 // On a solid or layered foundation, before anything of the foundation is
 // built: the stop " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES"
-// with the end line when the two packed matrices would start before the work
-// area (IPACK1 <= 0), or the band that the plan would truncate is narrower
-// than an element or a joint needs.
+// with the end line when the two packed matrices would not fit in the work
+// area (IPACK1 <= 0).
 void check_foundation_storage(SlabRun& s, RecordSink& console, RecordSink& io);
 
 // The band order of the nodes on a liquid foundation. The nodes of a stack of

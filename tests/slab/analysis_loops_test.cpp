@@ -21,8 +21,8 @@ class SpringBand : public BandEngine {
   EquationVector& F() override { return f_; }
   EquationVector& RLOAD() override { return rload_; }
   EquationVector& FPREV() override { return fprev_; }
-  Real& diagonal(int equation) override { return diag_(equation); }
-  Real& entry(int equation, int column) override { return column == 1 ? diag_(equation) : coupling_; }
+  pave::Dbl& diagonal(int equation) override { return diag_(equation); }
+  pave::Dbl& entry(int equation, int column) override { return column == 1 ? diag_(equation) : coupling_; }
   void SLBSTF(SlabRun& s) override {
     ++builds;
     for (int i = 1; i <= s.NEQ; ++i) diag_(i) = 1.0F;
@@ -35,10 +35,11 @@ class SpringBand : public BandEngine {
 
  private:
   void solve(const SlabRun& s) {
-    for (int i = 1; i <= s.NEQ; ++i) f_(i) = f_(i) / diag_(i);
+    for (int i = 1; i <= s.NEQ; ++i) f_(i) = static_cast<Real>(f_(i) / diag_(i));
   }
-  EquationVector f_, rload_, fprev_, diag_;
-  Real coupling_ = 0.0F;  // the springs hold no couplings
+  EquationVector f_, rload_, fprev_;
+  pave::Table1<pave::Dbl, kMaxEquations> diag_;
+  pave::Dbl coupling_ = 0.0;  // the springs hold no couplings
 };
 
 // One slab, modulus 100 on areas of 25: a spring of 2500 beside the plate's 1.
@@ -56,6 +57,41 @@ std::unique_ptr<SlabRun> problem(int nx, int ny) {
     s->T(1, n) = 10.0F;
   }
   for (int e = 1; e <= s->LASTEN(1); ++e) s->DRIG(1, e) = 1.0F;
+  return s;
+}
+
+// Two slabs of nx x ny nodes side by side, joined along Y by a joint of no
+// springs that has a dowel gap: solution mode 0, each slab as it would be
+// alone.
+std::unique_ptr<SlabRun> gap_joined(int nx, int ny) {
+  auto s = problem(nx, ny);
+  const int n1 = s->NNODE, e1 = s->LASTEN(1);
+  s->NSLAB = 2;
+  s->NX(2) = nx;
+  s->NY(2) = ny;
+  s->INITNP(2) = n1 + 1;
+  s->LASTNP(2) = 2 * n1;
+  s->INITEN(2) = e1 + 1;
+  s->LASTEN(2) = 2 * e1;
+  s->NNODE = 2 * n1;
+  s->NEQ = 3 * s->NNODE;
+  for (int n = 1; n <= n1; ++n) {
+    s->XN(n1 + n) = s->XN(n);
+    s->YN(n1 + n) = s->YN(n);
+    s->NRENUM(n1 + n) = n1 + n;
+    s->SUBMOD(n1 + n) = 100.0F;
+    s->T(1, n1 + n) = 10.0F;
+  }
+  for (int e = 1; e <= e1; ++e) s->DRIG(1, e1 + e) = 1.0F;
+  s->NJOINT = 1;
+  s->JONO(2, 1) = 1;
+  s->JONO(1, 2) = 1;
+  s->JSLAB(1, 1) = 1;
+  s->JSLAB(2, 1) = 2;
+  s->JSIDE(1) = 1;
+  s->ISNN(1, 1) = (nx - 1) * ny + 1;
+  s->ISNN(2, 1) = n1 + 1;
+  s->GDC(1) = 0.01F;
   return s;
 }
 
@@ -110,8 +146,8 @@ TEST(AnalysisLoops, ChangedContactRestartsTheCycle) {
 }
 
 TEST(AnalysisLoops, ModeZeroListsTheIterationOnOddPassesOnly) {
-  auto s = problem(15, 15);
-  s->NLG = 2;  // NB 51 reaches NLIM 70000 div 1350 = 51: mode 0
+  auto s = gap_joined(5, 5);
+  s->NLG = 2;
   s->NCNF(1) = s->NCNF(2) = 1;
   for (int n = 1; n <= s->NNODE; ++n) s->FLOAD(n, 1) = s->FLOAD(n, 2) = 2501.0F;
   SpringBand band;
@@ -132,8 +168,7 @@ TEST(AnalysisLoops, ModeZeroListsTheIterationOnOddPassesOnly) {
 }
 
 TEST(AnalysisLoops, DeflectionLimitOfModeZeroStops) {
-  auto s = problem(15, 15);
-  s->NLG = 2;
+  auto s = gap_joined(5, 5);
   s->FMAX = 0.5F;
   for (int n = 1; n <= s->NNODE; ++n) s->FLOAD(n, 1) = 2501.0F;
   SpringBand band;

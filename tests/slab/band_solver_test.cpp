@@ -1,5 +1,6 @@
 // The band solvers against a dense double-precision solution and against each
-// other, the product skip, and the end of a run on a vanishing pivot.
+// other, the product skip, and the refusal of equations that are singular or
+// whose solution does not satisfy them.
 #include "slab/band_solver.hpp"
 
 #include <gtest/gtest.h>
@@ -32,7 +33,7 @@ void load(BandStorage& w, const Matrix& a, int nb, const std::vector<double>& f)
   w.BAND.shape(neq, nb);
   for (int i = 1; i <= neq; ++i)
     for (int k = 1; k <= nb && i + k - 1 <= neq; ++k)
-      w.BAND(i, k) = static_cast<Real>(a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(i + k - 2)]);
+      w.BAND(i, k) = a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(i + k - 2)];
   for (int i = 1; i <= neq; ++i) w.F(i) = static_cast<Real>(f[static_cast<std::size_t>(i - 1)]);
 }
 
@@ -47,7 +48,8 @@ TEST(BandSolver, BothWaysSolveASmallSpdSystemAlike) {
   Matrix a = spd_band_matrix(neq, nb);
   std::vector<double> f = right_hand_side(neq);
   Matrix b = testing::zeros(neq, 1);
-  for (int i = 0; i < neq; ++i) b[static_cast<std::size_t>(i)][0] = f[static_cast<std::size_t>(i)];
+  // The right-hand side as F holds it.
+  for (int i = 0; i < neq; ++i) b[static_cast<std::size_t>(i)][0] = static_cast<Real>(f[static_cast<std::size_t>(i)]);
   Matrix x = testing::solve(a, b);
 
   BandStorage one, two;
@@ -58,7 +60,8 @@ TEST(BandSolver, BothWaysSolveASmallSpdSystemAlike) {
   BAKSUB(two);
   for (int i = 1; i <= neq; ++i) {
     double exact = x[static_cast<std::size_t>(i - 1)][0];
-    EXPECT_NEAR(one.F(i), exact, 1e-5 * std::fabs(exact) + 1e-6) << "equation " << i;
+    EXPECT_NEAR(one.X(i), exact, 1e-12 * std::fabs(exact)) << "equation " << i;  // double precision
+    EXPECT_EQ(one.F(i), static_cast<Real>(one.X(i))) << "equation " << i;    // rounded once
     EXPECT_EQ(one.F(i), two.F(i)) << "equation " << i;  // identical, not just close
   }
   EXPECT_TRUE(one.BAND == two.BAND);
@@ -91,7 +94,8 @@ TEST(BandSolver, BaksubAgainAndAgainGivesTheSameAnswer) {
 TEST(BandSolver, DiagonalSystem) {
   BandStorage w;
   w.BAND.shape(3, 1);
-  const Real d[] = {2.0f, -4.0f, 0.5f}, f[] = {1.0f, 2.0f, 3.0f};
+  const Dbl d[] = {2.0, -4.0, 0.5};
+  const Real f[] = {1.0f, 2.0f, 3.0f};
   for (int i = 1; i <= 3; ++i) {
     w.BAND(i, 1) = d[i - 1];
     w.F(i) = f[i - 1];
@@ -129,12 +133,11 @@ TEST(BandSolver, ProductsWithATinyFactorAreSkipped) {
   }
 }
 
-// A system that nothing holds: the run ends as a floating-point failure
-// before anything that is not a number reaches the solution. A pivot is
-// judged against its equation's diagonal before the reduction: 1 - 1 / (1 +
-// d) of the diagonal 1 + d is left of the second row; it must be above
-// 1.0E-6 of it.
-TEST(BandSolver, SingularOrNearlySingularIsAFloatingPointFailure) {
+// A system that nothing holds is refused before anything that is not a
+// number reaches the solution. A pivot is judged against its equation's
+// diagonal before the reduction: 1 - 1 / (1 + d) of the diagonal 1 + d is
+// left of the second row; it must be above 1.0E-12 of it.
+TEST(BandSolver, SingularOrNearlySingularIsRefused) {
   struct Case {
     const char* what;
     Matrix a;
@@ -144,9 +147,9 @@ TEST(BandSolver, SingularOrNearlySingularIsAFloatingPointFailure) {
       {"zero diagonal", {{0, 0}, {0, 1}}, true},
       {"singular", {{1, 1}, {1, 1}}, true},
       {"pivot below 1.0E-35", {{1.0e-36, 0}, {0, 1}}, true},
-      {"quotient overflows", {{1.0e-30, 1.0e10}, {1.0e10, 1}}, true},
-      {"pivot 1.2E-7 of its diagonal", {{1, 1}, {1, 1 + 1.2e-7}}, true},
-      {"pivot 1.0E-5 of its diagonal", {{1, 1}, {1, 1 + 1.0e-5}}, false},
+      {"pivot 1.0E-13 of its diagonal", {{1, 1}, {1, 1 + 1.0e-13}}, true},
+      {"pivot 1.0E-10 of its diagonal", {{1, 1}, {1, 1 + 1.0e-10}}, false},
+      {"pivot 1.2E-7 of its diagonal, which single precision lost", {{1, 1}, {1, 1 + 1.2e-7}}, false},
       {"small but well conditioned", {{1.0e-20, 0}, {0, 1.0e-20}}, false},
   };
   for (const Case& c : cases) {
@@ -154,8 +157,8 @@ TEST(BandSolver, SingularOrNearlySingularIsAFloatingPointFailure) {
     load(one, c.a, 2, {1, 1});
     load(two, c.a, 2, {1, 1});
     if (c.fails) {
-      EXPECT_THROW(BANSOL(one), MathFailure) << c.what;
-      EXPECT_THROW(TRIANG(two), MathFailure) << c.what;
+      EXPECT_THROW(BANSOL(one), UnsolvableEquations) << c.what;
+      EXPECT_THROW(TRIANG(two), UnsolvableEquations) << c.what;
     } else {
       EXPECT_NO_THROW(BANSOL(one)) << c.what;
       EXPECT_NO_THROW(TRIANG(two)) << c.what;
@@ -166,10 +169,47 @@ TEST(BandSolver, SingularOrNearlySingularIsAFloatingPointFailure) {
     load(w, {{1, 1}, {1, 1}}, 2, {1, 1});
     BANSOL(w);
     ADD_FAILURE() << "a singular system solved";
-  } catch (const MathFailure& e) {
-    EXPECT_STREQ(e.what(),
-                 "pivot 0 of equation 2 of the band equations against its diagonal 1: the equations are singular or"
-                 " nearly so (is every slab supported?)");
+  } catch (const UnsolvableEquations& e) {
+    EXPECT_EQ(e.cause, UnsolvableEquations::kSingular);
+    EXPECT_EQ(e.equation, 2);
+    EXPECT_EQ(e.value, 0.0);
+    EXPECT_EQ(e.against, 1.0);
+  }
+}
+
+// The pivots of an indefinite system need not vanish, but its reduction
+// without pivoting grows: a first diagonal of 1.0E-17 beside couplings of 1
+// leaves second and third pivots of about -1.0E17 and 1, so rounding takes
+// the digits of the third equation, and the solution misses its equations.
+// Such a solution is refused with its residual, never returned; a solution
+// beyond the range of F is refused alike.
+TEST(BandSolver, ASolutionThatDoesNotSatisfyItsEquationsIsRefused) {
+  struct Case {
+    const char* what;
+    Matrix a;
+    std::vector<double> f;
+  };
+  const Case cases[] = {
+      {"growth without pivoting", {{1.0e-17, 1, 0}, {1, 1, 1}, {0, 1, 3}}, {1, 2, 3}},
+      {"beyond the range of F", {{1.0e-30, 0}, {0, 1}}, {1.0e10, 1}},
+  };
+  for (const Case& c : cases) {
+    const int n = static_cast<int>(c.a.size());
+    for (bool bansol : {true, false}) {
+      BandStorage w;
+      load(w, c.a, n, c.f);
+      try {
+        if (bansol) {
+          BANSOL(w);
+        } else {
+          TRIANG(w);
+          BAKSUB(w);
+        }
+        ADD_FAILURE() << c.what << ": solved";
+      } catch (const UnsolvableEquations& e) {
+        EXPECT_EQ(e.cause, UnsolvableEquations::kUnbalanced) << c.what;
+      }
+    }
   }
 }
 

@@ -10,15 +10,20 @@
 namespace pave::slab {
 namespace {
 
-TEST(BandStorage, BandFitsWhatTheWorkAreaHolds) {
-  EXPECT_TRUE(Band::fits(1260, 55));  // 69300 values
-  EXPECT_FALSE(Band::fits(1260, 56));  // 70560
+// The band has storage of its own sized for the problem: any half band
+// width up to the whole matrix of 420 nodes, which the work area never held.
+TEST(BandStorage, BandFitsAnyProblemWithinTheNodeLimit) {
+  EXPECT_TRUE(Band::fits(1260, 56));
+  EXPECT_TRUE(Band::fits(1260, 1260));
   EXPECT_TRUE(Band::fits(12, 12));
   EXPECT_FALSE(Band::fits(12, 0));
   EXPECT_FALSE(Band::fits(1263, 1));  // more equations than 420 nodes have
-  EXPECT_FALSE(Band::fits(100000, 100000));  // no overflow in the product
+  EXPECT_FALSE(Band::fits(1260, 1261));
   Band band;
-  EXPECT_THROW(band.shape(1260, 56), RangeFailure);
+  band.shape(1260, 1260);
+  band(1260, 1260) = 1.0;
+  EXPECT_EQ(band(1260, 1260), 1.0);
+  EXPECT_THROW(band.shape(1263, 1), RangeFailure);
 }
 
 TEST(BandStorage, BandSubscriptsAreCheckedAgainstTheShape) {

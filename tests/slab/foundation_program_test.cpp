@@ -35,17 +35,18 @@ struct Case {
   bool stops;
 };
 
-// 15 x 11 nodes: NPACK 13695, IPACK1 42610, the band truncated to
-// 3 (42610 div 990 div 3) = 42 >= 3 (11 + 2), the largest single slab that
-// fits. 15 x 15: IPACK1 19150, NB 12 < 51. Two slabs of 15 x 9: 270 nodes,
-// NPACK 36585 twice is beyond the work area (IPACK1 = -3170).
+// The band has storage of its own, so only the two packed matrices bound a
+// solid or layered problem: 15 x 15 nodes (NPACK 25425, IPACK1 19150) are
+// solved with the whole band, on a solid and on a layered foundation. Two
+// slabs of 15 x 9: 270 nodes, NPACK 36585 twice is beyond the work area
+// (IPACK1 = -3170).
 TEST(FoundationStep, StorageStopsBeforeTheFoundationIsBuilt) {
   Problem layered = solid({square_grid(15, 15)});
   layered.nfound = 2;
   const Case cases[] = {
       {"15 x 11 fits", solid({square_grid(15, 11)}), false},
-      {"15 x 15 band too narrow", solid({square_grid(15, 15)}), true},
-      {"layered 15 x 15", layered, true},
+      {"15 x 15 fits", solid({square_grid(15, 15)}), false},
+      {"layered 15 x 15 fits", layered, false},
       {"270 nodes", solid({square_grid(15, 9, {0, 1, 0, 0}), square_grid(15, 9, {1, 0, 0, 0})}), true},
   };
   for (const Case& c : cases) {

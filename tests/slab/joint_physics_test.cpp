@@ -274,13 +274,11 @@ TEST(JointPhysics, ModeZeroWithAVanishingGapGivesTheModeOneSolution) {
 
 // Slabs 1 and 3 (15 x 4 nodes) joined along Y, with slab 2 (5 x 5, free)
 // between them in the node order, so the 4 node pairs of the joint lie 29
-// band places apart. With one load group the band holds them (NB = 90,
-// mode 1); with two load groups it is cut to the limit 70000 div (6 x 145)
-// = 80, so NB = 78, and mode 0 carries the couplings on the right-hand
-// side, from the solution of the pass before. The iteration ends within the
-// tolerance 0.001 of the change at the check node: the deflections agree
-// within 0.2 per cent of the largest one, and so do the joint forces.
-TEST(JointPhysics, CouplingsOutsideATruncatedBandAreCarriedByTheIteration) {
+// band places apart. The band holds them whatever the number of load
+// groups (NB = 90): one load group is solved in one sweep (mode 1), two
+// share one reduction (mode 2), and both give the same deflections and
+// joint forces.
+TEST(JointPhysics, CouplingsFarApartInTheBandOrderAreHeldByTheBand) {
   JointRun runs[2];
   for (int m = 0; m < 2; ++m) {
     JointRun& run = runs[m];
@@ -297,16 +295,16 @@ TEST(JointPhysics, CouplingsOutsideATruncatedBandAreCarriedByTheIteration) {
     run.s->NNCK = run.node(1, 15, 2);
     run.analyse({run.s->NNCK});
   }
-  EXPECT_EQ(runs[0].s->NB, 78);
-  EXPECT_EQ(runs[0].s->MSOL, 0);
+  EXPECT_EQ(runs[0].s->NB, 90);
+  EXPECT_EQ(runs[0].s->MSOL, 2);
   EXPECT_EQ(runs[1].s->NB, 90);
   EXPECT_EQ(runs[1].s->MSOL, 1);
   const double scale = largest_deflection(runs[1]);
-  for (int n = 1; n <= 145; ++n) EXPECT_NEAR(runs[0].deflection(n), runs[1].deflection(n), 0.002 * scale) << n;
+  for (int n = 1; n <= 145; ++n) EXPECT_NEAR(runs[0].deflection(n), runs[1].deflection(n), 1e-6 * scale) << n;
   double force = 0;
   for (int i = 1; i <= 4; ++i) force = std::max(force, static_cast<double>(std::fabs(runs[1].s->FAJ1(i, 1))));
   ASSERT_GT(force, 100.0);
-  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(runs[0].s->FAJ1(i, 1), runs[1].s->FAJ1(i, 1), 0.002 * force) << i;
+  for (int i = 1; i <= 4; ++i) EXPECT_NEAR(runs[0].s->FAJ1(i, 1), runs[1].s->FAJ1(i, 1), 1e-5 * force) << i;
 }
 
 }  // namespace

@@ -146,19 +146,19 @@ class RecordingBand : public pave::slab::BandEngine {
   pave::slab::EquationVector& F() override { return v_; }
   pave::slab::EquationVector& RLOAD() override { return v_; }
   pave::slab::EquationVector& FPREV() override { return v_; }
-  Real& diagonal(int equation) override { return entry(equation, 1); }
-  Real& entry(int equation, int column) override { return values[{equation, column}]; }
+  pave::Dbl& diagonal(int equation) override { return entry(equation, 1); }
+  pave::Dbl& entry(int equation, int column) override { return values[{equation, column}]; }
   void SLBSTF(SlabRun&) override {}
   void TRIANG(const SlabRun&) override {}
   void BAKSUB(const SlabRun&) override {}
   void BANSOL(const SlabRun&) override {}
-  std::map<std::pair<int, int>, Real> values;
+  std::map<std::pair<int, int>, pave::Dbl> values;
 
  private:
   pave::slab::EquationVector v_;
 };
 
-using Entries = std::map<std::pair<int, int>, Real>;
+using Entries = std::map<std::pair<int, int>, pave::Dbl>;
 
 // Two slabs of 2 x 2 nodes; the joint pairs are nodes (3, 5) and (4, 6),
 // two band places apart, tributary lengths 5 (grid lines 0, 10).

@@ -1,9 +1,11 @@
 // The normal end of a torvanix run: the listing is closed before the end
 // line, so lines that the disk does not take end the run as an input/output
-// failure instead of a report that the output is stored. A slab that nothing
-// supports ends the run as a floating-point failure, without its numbers.
+// failure instead of a report that the output is stored. Slabs that the
+// foundation cannot hold are refused with the cause, without their numbers,
+// as a data error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 #include <string>
 
@@ -33,37 +35,58 @@ TEST(RunEnd, ListingOnAFullDiskIsAFailureNotTheEndLine) {
   EXPECT_NE(out.str().find("SUM OF TOTAL REACTION="), std::string::npos) << "the analysis ran to the end";
 }
 
-// One slab under 3240 lb that nothing supports: the seasonal factor FSAF of
-// 0, or every node out of contact (NOTCON), on a liquid and on a solid
-// foundation. The slab of 15 x 15 nodes leaves pivots of 5E-5 of their
-// diagonals to rounding, the one of 3 x 3 of 2E-12.
-TEST(RunEnd, SlabThatNothingSupportsIsAFloatingPointFailure) {
+// One slab under 3240 lb that the foundation cannot hold: the seasonal
+// factor FSAF of 0, or nodes out of contact (NOTCON), on a liquid and on a
+// solid foundation; a curled slab that touches at its centre node only, or
+// at two nodes, or along one line of nodes. Each stops with the cause on
+// the console and in the listing, the end line and exit status 2, and lists
+// no deflection.
+TEST(RunEnd, SlabsTheFoundationCannotHoldAreRefused) {
+  const std::string too_few =
+      "THE SLABS ARE NOT HELD BY THE FOUNDATION: TOO FEW NODES IN CONTACT, SO COMPUTATION STOPS.";
+  const std::string one_line =
+      "THE SLABS ARE NOT HELD BY THE FOUNDATION: THE NODES IN CONTACT LIE ON ONE LINE, SO COMPUTATION STOPS.";
   struct Case {
     const char* what;
     int nfound, nodes;
-    bool by_notcon;
+    double fsaf;
+    std::vector<int> touching;  // the nodes in contact; all when empty
+    std::string message;
   };
   const Case cases[] = {
-      {"liquid, FSAF 0", 0, 3, false},        {"liquid, all nodes out of contact", 0, 3, true},
-      {"solid, FSAF 0", 1, 3, false},         {"solid, all nodes out of contact", 1, 3, true},
-      {"liquid 15 x 15, FSAF 0", 0, 15, false}, {"solid 11 x 11, all nodes out of contact", 1, 11, true},
+      {"liquid, FSAF 0", 0, 3, 0.0, {}, too_few},
+      {"liquid, all nodes out of contact", 0, 3, 1.0, {0}, too_few},
+      {"solid, FSAF 0", 1, 3, 0.0, {}, too_few},
+      {"solid, all nodes out of contact", 1, 3, 1.0, {0}, too_few},
+      {"liquid 15 x 15, FSAF 0", 0, 15, 0.0, {}, too_few},
+      {"solid 11 x 11, all nodes out of contact", 1, 11, 1.0, {0}, too_few},
+      {"liquid, the centre node only", 0, 5, 1.0, {13}, too_few},
+      {"solid, the centre node only", 1, 5, 1.0, {13}, too_few},
+      {"layered, the centre node only", 2, 5, 1.0, {13}, too_few},
+      {"liquid, two nodes", 0, 5, 1.0, {13, 19}, too_few},
+      {"solid, two nodes", 1, 5, 1.0, {7, 13}, too_few},
+      {"liquid, the middle column", 0, 5, 1.0, {11, 12, 13, 14, 15}, one_line},
+      {"solid, a diagonal", 1, 5, 1.0, {1, 7, 13, 19, 25}, one_line},
   };
   for (const Case& c : cases) {
     Problem p;
     p.nfound = c.nfound;
     p.slabs = {square_grid(c.nodes, c.nodes)};
-    if (c.by_notcon) {
-      p.notcon = c.nodes * c.nodes;
-      for (int n = 1; n <= p.notcon; ++n) p.nodnc.push_back(n);
-    } else {
-      p.fsaf = {0.0};
+    p.fsaf = {c.fsaf};
+    if (!c.touching.empty()) {
+      for (int n = 1; n <= c.nodes * c.nodes; ++n) {
+        if (std::find(c.touching.begin(), c.touching.end(), n) == c.touching.end()) p.nodnc.push_back(n);
+      }
+      p.notcon = static_cast<int>(p.nodnc.size());
     }
     ScratchDir dir;
     const RunResult r = run_data(data_file({p}));
-    EXPECT_EQ(r.status, kExitMath) << c.what << "\n" << r.out;
-    EXPECT_NE(r.err.find("torvanix: math error: "), std::string::npos) << c.what << r.err;
+    EXPECT_EQ(r.status, 2) << c.what << "\n" << r.out << r.err;
+    EXPECT_TRUE(ends_with(r.listing, {"", " " + c.message})) << c.what;
+    EXPECT_TRUE(ends_with(r.console, {"", c.message, "", "", "", "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT",
+                                      "Stop - Program terminated."}))
+        << c.what;
     EXPECT_FALSE(holds_line(r.listing, "     DEFLECTIONS OF SLABS (F) ARE: (DOWNWARD POSITIVE)")) << c.what;
-    EXPECT_FALSE(holds_line(r.console, "YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT")) << c.what;
   }
 }
 

@@ -230,9 +230,9 @@ TEST(SolidPhysics, LayeredQuarterModelThroughItsLastNodeEqualsTheFullModel) {
 // 1E9 per inch, about 10^3 times the plate beside them), settle on the
 // half-space as the one slab of their combined width: the nodes on both
 // sides of the joint share one foundation point, the point's stiffness
-// spread half on each. Both problems have more nodes than a whole band
-// holds, so the couplings beyond the band are carried by the iteration of
-// mode 0 (tolerance 1E-3). Within 0.5 per cent of the largest deflection.
+// spread half on each. Both problems are solved with the whole band, every
+// foundation coupling in it (mode 1). Within 0.5 per cent of the largest
+// deflection.
 TEST(SolidPhysics, StiffJointMakesOneSlabOfTheCombinedWidth) {
   FoundationRun two(6, 4.0e6, 0.15, kEs, kNus);
   two.slab(lines(60, 5), lines(60, 5), {0, 1, 0, 0});
@@ -244,8 +244,8 @@ TEST(SolidPhysics, StiffJointMakesOneSlabOfTheCombinedWidth) {
   one.slab(lines(120, 10), lines(60, 5));
   one.area(48, 60, 24, 36, 9000.0 / 144);
   one.analyse();
-  ASSERT_EQ(two.s->MSOL, 0);
-  ASSERT_EQ(one.s->MSOL, 0);
+  ASSERT_EQ(two.s->MSOL, 1);
+  ASSERT_EQ(one.s->MSOL, 1);
   double scale = 0, worst = 0;
   for (int ix = 1; ix <= 6; ++ix)
     for (int iy = 1; iy <= 6; ++iy) {

@@ -93,23 +93,25 @@ TEST(StoragePlan, BandOrderIsAPermutationForAStackOfThreeBesideASlab) {
 struct ModeCase {
   const char* what;
   int nfound, nx, ny, nlg;
-  int nb, nlim, nbase, msol;
+  int nb, msol;
 };
 
+// The band is never cut: a solid or layered foundation solves the whole
+// matrix, a liquid one the band its elements and joints need; several load
+// groups share one reduction.
 TEST(StoragePlan, SolutionModes) {
   const ModeCase cases[] = {
-      // NPACK 5050, IPACK1 59900: NLIM 199, 2 NB >= NLIM, so 59900 div 600 = 99.
-      {"solid, 100 nodes", 1, 10, 10, 1, 99, 99, 29950, 0},
-      {"solid, 20 nodes", 1, 5, 4, 1, 60, 1159, 3600, 1},
-      {"liquid 15 x 15, two load groups", 0, 15, 15, 2, 51, 51, 35000, 0},
-      {"liquid 15 x 15, one load group", 0, 15, 15, 1, 51, 103, -1, 1},
-      {"liquid 10 x 10, two load groups", 0, 10, 10, 2, 36, 116, 35000, 2},
+      {"solid, 100 nodes", 1, 10, 10, 1, 300, 1},
+      {"solid, 100 nodes, two load groups", 1, 10, 10, 2, 300, 2},
+      {"layered, 20 nodes", 2, 5, 4, 1, 60, 1},
+      {"liquid 15 x 15, two load groups", 0, 15, 15, 2, 51, 2},
+      {"liquid 15 x 15, one load group", 0, 15, 15, 1, 51, 1},
+      {"liquid 10 x 10, two load groups", 0, 10, 10, 2, 36, 2},
   };
   for (const ModeCase& c : cases) {
     auto s = slabs({{c.nx, c.ny}});
     s->NFOUND = c.nfound;
     s->NLG = c.nlg;
-    s->NBASE = -1;
     if (c.nfound != 0) {
       s->NPACK = s->NNODE * (s->NNODE + 1) / 2;
       s->IPACK1 = 70000 - 2 * s->NPACK;
@@ -118,8 +120,6 @@ TEST(StoragePlan, SolutionModes) {
     Lines console, io;
     storage_plan(*s, console, io);
     EXPECT_EQ(s->NB, c.nb) << c.what;
-    EXPECT_EQ(s->NLIM, c.nlim) << c.what;
-    EXPECT_EQ(s->NBASE, c.nbase) << c.what;
     EXPECT_EQ(s->MSOL, c.msol) << c.what;
   }
 }
@@ -138,7 +138,6 @@ TEST(StoragePlan, DowelGapChoosesModeZero) {
   Lines console, io;
   storage_plan(*s, console, io);
   EXPECT_EQ(s->MSOL, 0);
-  EXPECT_EQ(s->NBASE, 35000);
   EXPECT_EQ(s->NB, 21);
 }
 
@@ -147,24 +146,47 @@ const std::vector<std::string> kExceededAndEnd = {
     "", " STORAGE IS EXCEEDED, PLEASE REDUCE TOTAL NUMBER OF NODES", "", "", "", "",
     " YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT"};
 
-TEST(StoragePlan, BandLargerThanTheWorkArrayStops) {
-  auto s = slabs({{15, 15}, {15, 15}});  // stacked: W = 30, NB = 96, 96 x 1350 > 70000
-  stack_joint(*s, 1, 1);
-  Lines console, io;
-  EXPECT_THROW(storage_plan(*s, console, io), pave::DataErrorStop);
-  EXPECT_EQ(console.lines, kExceededAndEnd);
-  EXPECT_EQ(io.lines, kExceeded);
+// On a solid or layered foundation the two packed matrices keep their place
+// in the work area: 264 nodes fit (IPACK1 = 70000 - 264 x 265 = 40), 265 do
+// not, and only they stop the problem.
+TEST(StoragePlan, PackedMatricesBeyondTheWorkAreaStop) {
+  for (int nnode : {264, 265}) {
+    auto run = std::make_unique<SlabRun>();
+    SlabRun& s = *run;
+    s.NNODE = nnode;
+    s.NPACK = nnode * (nnode + 1) / 2;
+    s.IPACK1 = 70000 - 2 * s.NPACK;
+    Lines console, io;
+    if (nnode == 264) {
+      check_foundation_storage(s, console, io);
+      EXPECT_TRUE(io.lines.empty());
+    } else {
+      EXPECT_THROW(check_foundation_storage(s, console, io), pave::DataErrorStop);
+      EXPECT_EQ(console.lines, kExceededAndEnd);
+      EXPECT_EQ(io.lines, kExceeded);
+    }
+  }
 }
 
-TEST(StoragePlan, TruncatedBandNarrowerThanAnElementStops) {
-  // 420 nodes and two load groups: NLIM = 70000 div 2520 = 27, but an element
-  // of a slab 14 nodes high spans 48 band values.
-  auto s = slabs({{15, 14}, {15, 14}});
-  s->NLG = 2;
+// Bands beyond the 70000 values of the work area are solved whole, in
+// storage of their own: 96 x 1350 values for two stacked slabs of 15 x 15,
+// and 420 nodes with two load groups keep the 48 values an element of a slab
+// 14 nodes high spans.
+TEST(StoragePlan, BandsBeyondTheWorkAreaAreSolvedWhole) {
+  auto stacked = slabs({{15, 15}, {15, 15}});
+  stack_joint(*stacked, 1, 1);
   Lines console, io;
-  EXPECT_THROW(storage_plan(*s, console, io), pave::DataErrorStop);
-  EXPECT_EQ(console.lines, kExceededAndEnd);
-  EXPECT_EQ(io.lines, kExceeded);
+  storage_plan(*stacked, console, io);
+  EXPECT_EQ(stacked->NB, 96);  // W = 30
+  EXPECT_EQ(stacked->MSOL, 1);
+  EXPECT_EQ(io.lines, (std::vector<std::string>{"", "     HALF BAND WIDTH (NB) =   96"}));
+  EXPECT_TRUE(console.lines.empty());
+
+  auto two_groups = slabs({{15, 14}, {15, 14}});
+  two_groups->NLG = 2;
+  storage_plan(*two_groups, console, io);
+  EXPECT_EQ(two_groups->NB, 48);
+  EXPECT_EQ(two_groups->MSOL, 2);
 }
 
 // A single slab reads no joint records: the joint data it holds (here the
