@@ -2,16 +2,15 @@
 // (data file read, mesh, analysis and listing, written to /dev/null), on the
 // largest problems the limits allow:
 //   Largest420: 420 nodes in three slabs of 10, 9 and 9 by 15 nodes (350
-//     elements, the largest band that fits: NB = 51, mode 1), a load on the
+//     elements, NB = 51, mode 1), a load on the
 //     first slab, slab weight and curling with up to five contact cycles;
 //   Damage12x24/NY: 12 periods and 24 load groups with the fatigue damage at
 //     three printout nodes, 420 nodes in slabs of NY = 6 (five of 14 x 6: NB
-//     = 24, mode 2, one reduction a period and a substitution a group) or of
-//     NY = 7 (four of 15 x 7: NB = 27 reaches NLIM = 27, mode 0, each group
-//     iterated);
-//   Solid165: the largest single slab on an elastic solid (below);
-//   SolidJoined/NY: the most nodes on an elastic solid, in slabs joined in a
-//     row (below).
+//     = 24) or of NY = 7 (four of 15 x 7: NB = 27), mode 2, one reduction
+//     a period and a substitution a group;
+//   Solid165, Solid225: single slabs on an elastic solid (below);
+//   SolidJoined/NY, LayeredJoined/NY: the most nodes on an elastic solid
+//     and on a layered foundation, in slabs joined in a row (below).
 // Run from a Release build: build/rel/liquid_gbench
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -64,6 +63,7 @@ struct Layout {
   int ny = 0;           // nodes along Y of every slab
   bool solid = false;   // on an elastic solid instead of the liquid
   bool joined = false;  // each slab joined to the next on its right by a spring joint
+  bool layered = false; // on a layered foundation (three layers) instead of the solid
 };
 
 // A record that is a list: `per_line` fields a line, the tag after the last.
@@ -86,7 +86,7 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
                       std::to_string(nlg) + " LOAD GROUPS";
   title.resize(80, ' ');
   d += title + " (2)\r\n";
-  d += ints({l.solid ? 1 : 0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
+  d += ints({l.layered ? 2 : l.solid ? 1 : 0, damage ? 2 : 0, npy, nlg}) + " (3)\r\n";
   const int njoint = l.joined ? nslab - 1 : 0;
   d += ints({nslab, njoint}) + " (4)\r\n";
   for (int i = 1; i <= nslab; ++i) {
@@ -115,8 +115,14 @@ std::string problem(const Layout& l, int npy, int nlg, bool damage, bool curl) {
   }
   if (damage) d += ints({1, l.ny / 2 + 1, l.ny + 1}) + " (18)\r\n";
   list(d, std::vector<std::string>(static_cast<std::size_t>(npy), reals({1.0})), 8, 22);
-  if (l.solid) d += exps({1.5e4}) + reals({0.4}) + " (28)\r\n";
-  else d += ints({0}) + reals({100}) + " (24)\r\n";
+  if (l.layered) {
+    d += ints({3, 20}) + " (30)\r\n" + reals({6, 12}) + " (31)\r\n" + exps({3.0e4, 1.5e4, 7.5e3}) + " (32)\r\n" +
+         reals({0.35, 0.4, 0.45}) + " (33)\r\n";
+  } else if (l.solid) {
+    d += exps({1.5e4}) + reals({0.4}) + " (28)\r\n";
+  } else {
+    d += ints({0}) + reals({100}) + " (24)\r\n";
+  }
   if (nslab > 1) d += exps({2.9e7}) + reals({0.3}) + " (34)\r\n";
   for (int j = 1; j <= njoint; ++j) d += exps({1.0e5, 1.0e3, 0}) + reals({0, 0, 0, 0}) + ints({0}) + " (35)\r\n";
   if (damage) {
@@ -143,6 +149,9 @@ void run(benchmark::State& state, const std::string& data) {
     } catch (const std::exception& e) {
       state.SkipWithError(e.what());
       break;
+    } catch (const pave::DataErrorStop&) {
+      state.SkipWithError("the run stopped with a data error");
+      break;
     }
     const std::string text = out.str();
     if (text.find("YOUR COMPLETE OUTPUT IS STORED IN FILE TORVA.TXT") == std::string::npos) {
@@ -162,30 +171,39 @@ void Damage12x24(benchmark::State& state) {
   run(state, problem(layout, 12, 24, true, false));
 }
 
-// The largest single slab that the storage plan takes on a solid
-// foundation: 15 x 11 nodes (NPACK = 13695, IPACK1 = 42610, the band
-// truncated to NB = 42 >= 3 (11 + 2), mode 0 with the foundation couplings
-// beyond the band carried by the iteration), slab weight and curling with up
-// to five contact cycles.
+// Single slabs on a solid foundation, solved with the whole band (NB = 3
+// NNODE, every foundation coupling in it): 15 x 11 nodes, and 15 x 15, the
+// largest single slab (NPACK = 25425, IPACK1 = 19150); slab weight and
+// curling with up to five contact cycles.
 void Solid165(benchmark::State& state) { run(state, problem(Layout{{15}, 11, true}, 1, 1, false, true)); }
+void Solid225(benchmark::State& state) { run(state, problem(Layout{{15}, 15, true}, 1, 1, false, true)); }
 
-// The most nodes the plan takes on a solid foundation: slabs in a row, each
-// joined to the next by shear and moment springs (a joint spans NY + 1 nodes,
-// less than an element's NY + 2), so that only the element span bounds the
-// truncated band: NB = 3 ((70000 - NNODE (NNODE + 1)) div (6 NNODE) div 3)
-// >= 3 (NY + 2). NY = 2: eight slabs of 15 (the last of 10) x 2 nodes, 230
-// nodes (IPACK1 = 16870, NB = 12); NY = 6: three slabs of 11 x 6, 198 nodes
-// (IPACK1 = 30598, NB = 24), a lane-wide slab. Slab weight and curling with
-// up to five contact cycles, the foundation stiffness inverted in each.
+// The most nodes on a solid or layered foundation: slabs in a row, each
+// joined to the next by shear and moment springs. NY = 2: eight slabs of 15
+// (the last of 10) x 2 nodes, 230 nodes; NY = 6: three slabs of 11 x 6, 198
+// nodes, a lane-wide slab; NY = 8: two slabs of 15 and one of 3 x 8 nodes,
+// 264 nodes, the most the packed foundation matrices leave room for (IPACK1
+// = 40). Slab weight and curling with up to five contact cycles, the
+// foundation stiffness inverted in each.
+Layout joined_row(int ny, bool layered) {
+  Layout l = ny == 2 ? Layout{{15, 15, 15, 15, 15, 15, 15, 10}, 2, true, true}
+             : ny == 6 ? Layout{{11, 11, 11}, 6, true, true}
+                       : Layout{{15, 15, 3}, 8, true, true};
+  l.layered = layered;
+  return l;
+}
 void SolidJoined(benchmark::State& state) {
-  const Layout layout = state.range(0) == 2 ? Layout{{15, 15, 15, 15, 15, 15, 15, 10}, 2, true, true}
-                                            : Layout{{11, 11, 11}, 6, true, true};
-  run(state, problem(layout, 1, 1, false, true));
+  run(state, problem(joined_row(static_cast<int>(state.range(0)), false), 1, 1, false, true));
+}
+void LayeredJoined(benchmark::State& state) {
+  run(state, problem(joined_row(static_cast<int>(state.range(0)), true), 1, 1, false, true));
 }
 
 BENCHMARK(Largest420)->Unit(benchmark::kMillisecond);
 BENCHMARK(Solid165)->Unit(benchmark::kMillisecond);
-BENCHMARK(SolidJoined)->ArgName("NY")->Arg(2)->Arg(6)->Unit(benchmark::kMillisecond);
+BENCHMARK(Solid225)->Unit(benchmark::kMillisecond);
+BENCHMARK(SolidJoined)->ArgName("NY")->Arg(2)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(LayeredJoined)->ArgName("NY")->Arg(2)->Arg(6)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(Damage12x24)->ArgName("NY")->Arg(6)->Arg(7)->Unit(benchmark::kMillisecond);
 
 }  // namespace
