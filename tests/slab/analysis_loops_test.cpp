@@ -83,14 +83,7 @@ std::unique_ptr<SlabRun> gap_joined(int nx, int ny) {
     s->T(1, n1 + n) = 10.0F;
   }
   for (int e = 1; e <= e1; ++e) s->DRIG(1, e1 + e) = 1.0F;
-  s->NJOINT = 1;
-  s->JONO(2, 1) = 1;
-  s->JONO(1, 2) = 1;
-  s->JSLAB(1, 1) = 1;
-  s->JSLAB(2, 1) = 2;
-  s->JSIDE(1) = 1;
-  s->ISNN(1, 1) = (nx - 1) * ny + 1;
-  s->ISNN(2, 1) = n1 + 1;
+  slabliq_test::side_joint(*s, 1, 1);
   s->GDC(1) = 0.01F;
   return s;
 }

@@ -45,4 +45,17 @@ inline std::unique_ptr<pave::slab::SlabRun> one_slab(int nx, int ny, pave::Real 
   return s;
 }
 
+// Joint j along Y between the right side of slab `left` and the left side of
+// slab left + 1.
+inline void side_joint(pave::slab::SlabRun& s, int j, int left) {
+  s.NJOINT = s.NJOINT > j ? s.NJOINT : j;
+  s.JONO(2, left) = j;
+  s.JONO(1, left + 1) = j;
+  s.JSLAB(1, j) = left;
+  s.JSLAB(2, j) = left + 1;
+  s.JSIDE(j) = 1;
+  s.ISNN(1, j) = s.LASTNP(left) - s.NY(left) + 1;
+  s.ISNN(2, j) = s.INITNP(left + 1);
+}
+
 }  // namespace slabliq_test

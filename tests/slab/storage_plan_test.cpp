@@ -126,14 +126,7 @@ TEST(StoragePlan, SolutionModes) {
 
 TEST(StoragePlan, DowelGapChoosesModeZero) {
   auto s = slabs({{5, 5}, {5, 5}});
-  s->NJOINT = 1;
-  s->JONO(2, 1) = 1;
-  s->JONO(1, 2) = 1;
-  s->JSLAB(1, 1) = 1;
-  s->JSLAB(2, 1) = 2;
-  s->JSIDE(1) = 1;
-  s->ISNN(1, 1) = 21;
-  s->ISNN(2, 1) = 26;
+  slabliq_test::side_joint(*s, 1, 1);  // nodes 21 to 25 with 26 to 30
   s->GDC(1) = 0.01F;
   Lines console, io;
   storage_plan(*s, console, io);
