@@ -51,10 +51,10 @@ void general_data(LayerRun& s, FieldReader& in, Console& console, RecordSink& io
              each(1, s.NL, [&](int i) { return s.PR(i); }));
   // An elastic material has -1 < nu <= 0.5; 0.5 is the incompressible one.
   for (int i = 1; i <= s.NL; ++i)
-    if (!(s.PR(i) > -1.0f && s.PR(i) <= 0.5f))
+    if (const char* fault = poisson_ratio_fault(s.PR(i)))
       data_error(console, io,
                  R"(/ " THE POISSON'S RATIO (PR) OF LAYER" I3 " IS" F12.5 / " WHICH IS " A ", SO COMPUTATION STOPS.")",
-                 i, s.PR(i), s.PR(i) > 0.5f ? "GREATER THAN 0.5" : "NOT GREATER THAN -1");
+                 i, s.PR(i), fault);
 
   if (depths_read) {
     FieldTargets zc;

@@ -7,7 +7,6 @@
 #include "slab/influence_curve.hpp"
 #include "slab/meeting_points.hpp"
 #include "slab/mesh.hpp"
-#include "slab/read_checks.hpp"
 #include "slab/storage_plan.hpp"
 
 namespace pave::slab {
@@ -250,11 +249,11 @@ void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io
                  R"~(/ " THE YOUNG'S MODULUS OF THE FOUNDATION (YMS) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
                  s.YMS, divisor_fault(s.YMS, "NOT ABOVE 0"));
-    if (!poisson_ratio_in_range(s.PRS))
+    if (const char* fault = poisson_ratio_fault(s.PRS))
       data_error(console, io,
                  R"~(/ " THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS" F10.5 " WHICH IS " A ", SO COMPUTATION)~"
                  R"~( STOPS.")~",
-                 s.PRS, kPoissonRange);
+                 s.PRS, fault);
     return;
   }
   for (int i = 1; i <= s.NL; ++i) {
@@ -263,11 +262,11 @@ void check_foundation_data(const SlabRun& s, RecordSink& console, RecordSink& io
                  R"~(/ " THE YOUNG MODULUS OF FOUNDATION LAYER" I2 " (E) IS" E10.3 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
                  i, s.E(i), divisor_fault(s.E(i), "NOT ABOVE 0"));
-    if (!poisson_ratio_in_range(s.PRBF(i)))
+    if (const char* fault = poisson_ratio_fault(s.PRBF(i)))
       data_error(console, io,
                  R"~(/ " THE POISSON RATIO OF FOUNDATION LAYER" I2 " (PRBF) IS" F10.5 " WHICH IS " A ", SO)~"
                  R"~( COMPUTATION STOPS.")~",
-                 i, s.PRBF(i), kPoissonRange);
+                 i, s.PRBF(i), fault);
   }
   for (int i = 1; i <= s.NL - 1; ++i) {
     if (!usable_divisor(s.TH(i)))

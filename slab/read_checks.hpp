@@ -23,13 +23,6 @@ void check_limit(RecordSink& console, RecordSink& io, std::string_view what, int
 // A node number of record (n) outside 1..NNODE.
 void check_node(RecordSink& console, RecordSink& io, int record, int node, int nnode);
 
-// A Poisson's ratio that an elastic material can have: above -1 and at most
-// 0.5, the ratio of a material that keeps its volume.
-constexpr bool poisson_ratio_in_range(Real v) { return v > -1.0F && v <= 0.5F; }
-
-// The words of the message that refuses a Poisson's ratio.
-inline constexpr const char* kPoissonRange = "NOT IN THE RANGE ABOVE -1 UP TO 0.5";
-
 // Reads `count` pairs of a node number and a real (pattern 5(I5,F10.5) or
 // 5(I5,F10.1)): the node numbers into NLST(1..count), the reals returned in
 // the same order. A count of 0 or below still takes one line and reads nothing.

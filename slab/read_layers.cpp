@@ -15,11 +15,11 @@ void check_layer(const SlabRun& s, int l, RecordSink& console, RecordSink& io) {
     data_error(console, io,
                R"~(/ " THE THICKNESS (T) OF SLAB LAYER" I2 " IS" F10.5 " WHICH IS " A ", SO COMPUTATION STOPS.")~", l,
                s.T(l, 1), divisor_fault(s.T(l, 1), "NOT ABOVE 0"));
-  if (!poisson_ratio_in_range(s.PR(l)))
+  if (const char* fault = poisson_ratio_fault(s.PR(l)))
     data_error(console, io,
                R"~(/ " THE POISSON'S RATIO (PR) OF SLAB LAYER" I2 " IS" F10.5 " WHICH IS " A ", SO)~"
                R"~( COMPUTATION STOPS.")~",
-               l, s.PR(l), kPoissonRange);
+               l, s.PR(l), fault);
   if (!usable_divisor(s.YM(l)))
     data_error(console, io,
                R"~(/ " THE YOUNG'S MODULUS (YM) OF SLAB LAYER" I2 " IS" E10.3 " WHICH IS " A ", SO)~"

@@ -19,4 +19,13 @@ constexpr bool usable_divisor(Real v) { return v >= std::numeric_limits<Real>::m
 constexpr const char* divisor_fault(Real v, const char* not_positive) {
   return v > 0.0F ? "TOO SMALL TO DIVIDE BY" : not_positive;
 }
+
+// The words of a message that refuses a Poisson's ratio that no elastic
+// material has, or nullptr for one that it may have: above -1 and at most
+// 0.5 (the ratio of a material that keeps its volume).
+constexpr const char* poisson_ratio_fault(Real v) {
+  if (v > 0.5F) return "GREATER THAN 0.5";
+  if (!(v > -1.0F)) return "NOT GREATER THAN -1";
+  return nullptr;
+}
 }  // namespace pave

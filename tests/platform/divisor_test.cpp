@@ -1,5 +1,6 @@
 // The size a divisor must have: above 0 and of normal size, so that 1 over
-// it is finite; the words of the message that refuses one.
+// it is finite; the words of the message that refuses one; the range of a
+// Poisson's ratio and the words that refuse one outside it.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -34,6 +35,31 @@ TEST(Divisor, NormalSizeAboveZeroOnly) {
   }
   const Real denormal = 1.0e-45F;
   EXPECT_TRUE(std::isinf(1.0F / denormal));
+}
+
+// The Poisson's ratios of an elastic material, -1 < nu <= 0.5, and the
+// bound that a ratio outside them passes.
+TEST(PoissonRatio, ElasticRangeAndTheBoundPassed) {
+  struct Case {
+    Real v;
+    const char* fault;
+  };
+  const Case cases[] = {{0.5F, nullptr},
+                        {std::nextafter(0.5F, 1.0F), "GREATER THAN 0.5"},
+                        {2.0F, "GREATER THAN 0.5"},
+                        {0.0F, nullptr},
+                        {std::nextafter(-1.0F, 0.0F), nullptr},
+                        {-1.0F, "NOT GREATER THAN -1"},
+                        {-3.0F, "NOT GREATER THAN -1"},
+                        {std::numeric_limits<Real>::quiet_NaN(), "NOT GREATER THAN -1"}};
+  for (const Case& c : cases) {
+    const char* fault = pave::poisson_ratio_fault(c.v);
+    if (c.fault == nullptr) {
+      EXPECT_EQ(fault, nullptr) << c.v;
+    } else {
+      EXPECT_STREQ(fault, c.fault) << c.v;
+    }
+  }
 }
 
 TEST(Divisor, MessageWords) {

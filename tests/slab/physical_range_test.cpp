@@ -31,7 +31,8 @@ struct Refusal {
 
 void PrintTo(const Refusal& c, std::ostream* os) { *os << c.name; }
 
-const std::string kRatio = " WHICH IS NOT IN THE RANGE ABOVE -1 UP TO 0.5, SO COMPUTATION STOPS.";
+const std::string kAboveHalf = " WHICH IS GREATER THAN 0.5, SO COMPUTATION STOPS.";
+const std::string kMinus1OrBelow = " WHICH IS NOT GREATER THAN -1, SO COMPUTATION STOPS.";
 
 // The line of a slab layer in the echo of record (10): 6X I2 5X F10.5 6X
 // F10.5 9X E10.3, the three values as the listing writes them.
@@ -62,18 +63,18 @@ const std::vector<Refusal>& refusals() {
        [](Problem& p) { p.replace[10] = {" 1.000E-45   0.15000 4.000E+06 (10)"}; },
        {" THE THICKNESS (T) OF SLAB LAYER 1 IS    .00000 WHICH IS TOO SMALL TO DIVIDE BY, SO COMPUTATION STOPS."}},
       {"SlabPoissonRatioOf2", [](Problem& p) { p.layers = {{8, 2, 4e6}}; },
-       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS   2.00000" + kRatio},
+       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS   2.00000" + kAboveHalf},
        layer_line(1, "   8.00000", "   2.00000", "  .400E+07")},
       {"SlabPoissonRatioOf1", [](Problem& p) { p.layers = {{8, 1, 4e6}}; },
-       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS   1.00000" + kRatio}},
+       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS   1.00000" + kAboveHalf}},
       {"SlabPoissonRatioJustAboveOneHalf", [](Problem& p) { p.layers = {{8, 0.50001, 4e6}}; },
-       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS    .50001" + kRatio}},
+       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 1 IS    .50001" + kAboveHalf}},
       {"SecondSlabLayerPoissonRatioOfMinus1",
        [](Problem& p) {
          two_layers(p);
          p.layers[1][1] = -1;
        },
-       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 2 IS  -1.00000" + kRatio}},
+       {" THE POISSON'S RATIO (PR) OF SLAB LAYER 2 IS  -1.00000" + kMinus1OrBelow}},
       {"SlabModulusNegative", [](Problem& p) { p.layers = {{8, 0.15, -4e6}}; },
        {" THE YOUNG'S MODULUS (YM) OF SLAB LAYER 1 IS -.400E+07 WHICH IS NOT ABOVE 0, SO COMPUTATION STOPS."},
        layer_line(1, "   8.00000", "    .15000", " -.400E+07")},
@@ -119,19 +120,19 @@ const std::vector<Refusal>& refusals() {
          p.nfound = 1;
          p.prs = 0.6;
        },
-       {" THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS    .60000" + kRatio}},
+       {" THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS    .60000" + kAboveHalf}},
       {"SolidFoundationPoissonRatioOfMinus1",
        [](Problem& p) {
          p.nfound = 1;
          p.prs = -1;
        },
-       {" THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS  -1.00000" + kRatio}},
+       {" THE POISSON'S RATIO OF THE FOUNDATION (PRS) IS  -1.00000" + kMinus1OrBelow}},
       {"FoundationLayerPoissonRatioAboveOneHalf",
        [](Problem& p) {
          p.nfound = 2;
          p.prbf = {0.35, 0.6, 0.45};
        },
-       {" THE POISSON RATIO OF FOUNDATION LAYER 2 (PRBF) IS    .60000" + kRatio}},
+       {" THE POISSON RATIO OF FOUNDATION LAYER 2 (PRBF) IS    .60000" + kAboveHalf}},
   };
   return all;
 }
