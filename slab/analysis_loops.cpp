@@ -152,7 +152,7 @@ void solve_load_group(SlabRun& s, BandEngine& band, RecordSink& console, RecordS
       }
     }
     if (s.NFOUND == 0) {
-      CONTCK(s, band.F(), band.RLOAD(), band.FPREV(), console, io);
+      CONTCK(s, band.F(), band.RLOAD(), console, io);
     } else {
       const BandStorage& w = foundation_storage(band);
       CONTSL(s, band.F(), band.RLOAD(), w.PACK1, w.PACK2, console, io);

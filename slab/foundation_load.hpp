@@ -4,9 +4,8 @@
 // vector of the load group into the right-hand side (node order is band
 // order on these foundations) and adds the loads that the foundation exerts
 // on the nodes in contact because of curling and initial gaps, through the
-// foundation stiffness Kf of the nodes in contact. A coupling of two nodes
-// farther apart than the band holds is carried here with the deflection of
-// the pass before.
+// foundation stiffness Kf of the nodes in contact (the band holds every
+// coupling of the foundation).
 #include "slab/band_storage.hpp"
 #include "slab/equation_vector.hpp"
 #include "slab/state.hpp"

@@ -45,13 +45,6 @@ void for_joint_pairs(const SlabRun& s, Visit visit) {
   }
 }
 
-// Whether the band holds the spring coupling of a pair (side-1 node n1,
-// side-2 node n2): the joint springs put it there exactly when it fits in
-// the half band width; otherwise the load vector of mode 0 carries it.
-inline bool coupling_in_band(const SlabRun& s, int n1, int n2) {
-  return 3 * (s.NRENUM(n2) - s.NRENUM(n1) + 1) <= s.NB;
-}
-
 // -1, 0 or +1: the sign of a relative deflection across a dowel joint, which
 // the gap between dowel and concrete is taken off.
 inline Real sign_of(Real v) { return v > 0.0F ? 1.0F : v < 0.0F ? -1.0F : 0.0F; }

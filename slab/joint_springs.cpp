@@ -87,7 +87,7 @@ void JNTSTF(const SlabRun& s, BandEngine& band) {
         const Real spring = s.BARNO(k, I, J) * s.SPCON(k, J);
         band.diagonal(e1) += spring;
         band.diagonal(e2) += spring;
-        if (coupling_in_band(s, n1, n2)) band.entry(e1, e2 - e1 + 1) -= spring;
+        band.entry(e1, e2 - e1 + 1) -= spring;
       }
     }
   }

@@ -19,27 +19,7 @@ void joint_transfer_forces(const SlabRun& s, EquationVector& F, const EquationVe
       band_entry(n[0], 1) += force;
       band_entry(n[1], 1) -= force;
     }
-    for (int I = 1; I <= line.count; ++I) {
-      const int n1 = line.node(1, I), n2 = line.node(2, I);
-      if (coupling_in_band(s, n1, n2)) continue;
-      for (int k : {1, line.rotation}) {
-        const Real spring = s.BARNO(k, I, J) * s.SPCON(k, J);
-        band_entry(n1, k) += spring * previous(n2, k);
-        band_entry(n2, k) += spring * previous(n1, k);
-      }
-    }
   }
-}
-
-Real outstanding_transfer(const SlabRun& s, const EquationVector& F, const EquationVector& FPREV) {
-  Real owed = 0.0F;
-  for_joint_pairs(s, [&](int J, int I, int n1, int n2) {
-    if (coupling_in_band(s, n1, n2)) return;
-    const Real change = (FPREV(3 * (n1 - 1) + 1) - F(3 * (s.NRENUM(n1) - 1) + 1)) +
-                        (FPREV(3 * (n2 - 1) + 1) - F(3 * (s.NRENUM(n2) - 1) + 1));
-    owed += s.BARNO(1, I, J) * s.SPCON(1, J) * change;
-  });
-  return owed;
 }
 
 bool curl_loaded(const SlabRun& s, int n) {

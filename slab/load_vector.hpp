@@ -4,8 +4,7 @@
 // vector of the load group into the right-hand side (in band order) and adds
 // the loads that the foundation exerts on the nodes in contact because of
 // curling and initial gaps; in solution mode 0 also the joint transfer forces
-// that the band does not hold (the gap between dowel and concrete, and the
-// spring couplings outside the half band width).
+// that the band does not hold: those of the gap between dowel and concrete.
 #include "slab/equation_vector.hpp"
 #include "slab/state.hpp"
 
@@ -24,18 +23,9 @@ bool curl_loaded(const SlabRun& s, int n);
 // DW of its pair closes the gap GDC, and then only the part beyond it; the
 // band holds the full spring, so each side gets back the spring force of the
 // unclosed part: of all of DW while |DW| < GDC, else of the gap with the sign
-// of DW (so that a joint deflecting either way transfers alike). Then the
-// spring couplings that the half band width does not hold. F is in the band
-// order NRENUM (node order where NRENUM is the identity).
+// of DW (so that a joint deflecting either way transfers alike). F is in the
+// band order NRENUM (node order where NRENUM is the identity).
 void joint_transfer_forces(const SlabRun& s, EquationVector& F, const EquationVector& FPREV);
-
-// Solution mode 0: the vertical force by which the reactions of the solution
-// F (band order) miss the loads because the couplings outside the band came
-// from the solution of the pass before (FPREV, node order): each such pair
-// holds its spring on both diagonals and takes the coupling from the pass
-// before, so it owes its spring times the change of both deflections. It
-// vanishes once the iteration has settled.
-Real outstanding_transfer(const SlabRun& s, const EquationVector& F, const EquationVector& FPREV);
 
 // F: right-hand side (band order) on return; FPREV: the previous solution in
 // node order; RLOAD: the load vector of load group LG in node order.

@@ -53,8 +53,8 @@ void CONVCK(SlabRun& s, const EquationVector& F, RecordSink& console, RecordSink
   s.IPASS = 1;
 }
 
-void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, const EquationVector& FPREV,
-            RecordSink& console, RecordSink& io) {
+void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, RecordSink& console,
+            RecordSink& io) {
   const int nnode = s.NNODE;
   const Real fsaf = s.FSAF(s.IPY);
   Real fosum = 0.0F, subsum = 0.0F;
@@ -80,15 +80,6 @@ void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, co
       forced = true;
       s.IPASS = 1;
       s.DEL = 0.01F * s.DEL;
-    } else if (std::fabs(outstanding_transfer(s, F, FPREV)) >= 0.1F * s.DEL0 * fosum) {
-      // The couplings that the band does not hold come from the pass before,
-      // so the reactions balance the loads only once the iteration has
-      // settled at every joint, which a small change at the check node does
-      // not show: the passes go on until what those couplings still owe is
-      // a tenth of the tolerance.
-      if (s.IC > kMaxPasses) not_converging(s, console, io);
-      forced = true;
-      s.IPASS = 1;
     }
   }
 

@@ -10,8 +10,7 @@
 // so a converged pass is never stopped.
 //
 // CONTCK forms the nodal reactions, the sums of applied forces and of
-// reactions, the force-balance test that can force another pass (mode 0; also
-// while joint couplings outside a truncated band still owe the balance), the
+// reactions, the force-balance test that can force another pass (mode 0), the
 // update of the gaps and of the contact state (ICHG = 1 when a node went into
 // or out of contact), and lists the gaps and the slab deflections.
 #include "platform/io/record_sink.hpp"
@@ -23,9 +22,8 @@ namespace pave::slab {
 // F: the solution in band order.
 void CONVCK(SlabRun& s, const EquationVector& F, RecordSink& console, RecordSink& io);
 
-// F: the solution in band order; RLOAD: the load vector and FPREV the
-// solution of the pass before, in node order.
-void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, const EquationVector& FPREV,
-            RecordSink& console, RecordSink& io);
+// F: the solution in band order; RLOAD: the load vector in node order.
+void CONTCK(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, RecordSink& console,
+            RecordSink& io);
 
 }  // namespace pave::slab

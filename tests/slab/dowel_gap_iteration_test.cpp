@@ -74,24 +74,23 @@ struct Case {
 // 12 x 12 slabs: NB 42, the band and its copy of 864 x 42 values each fit
 // their own storage. The 2 x 2 layout numbered upper right, lower left,
 // lower right, upper left (joints 1 between the lower slabs, 2 between the
-// upper ones, 3 on the left, 4 on the right) needs NB 183; with two load
-// groups the band is cut to 70000 div (6 x 64) = 182, so NB 180 leaves the
-// couplings of joint 2 to the iteration. Two 11 x 11 slabs with a gap of
+// upper ones, 3 on the left, 4 on the right) needs NB 183, which it keeps
+// with two load groups too. Two 11 x 11 slabs with a gap of
 // .0028 in converge at pass 9; the pass that the pass end then asks for
 // differs by rounding only.
 TEST(DowelGapIteration, RunsToTheEndAndBalancesTheLoads) {
   const std::vector<std::array<int, 4>> side_by_side = {{0, 1, 0, 0}, {1, 0, 0, 0}};
   const std::vector<std::array<int, 4>> two_by_two = {{2, 0, 4, 0}, {0, 1, 0, 3}, {1, 0, 0, 4}, {0, 2, 3, 0}};
-  Problem truncated = dowel_problem(4, 48, 9, 0.0002, two_by_two, 2);
-  truncated.nlg = 2;
-  truncated.nudl = {1, 1};
-  truncated.ncnf = {0, 0};
-  truncated.areas.push_back(truncated.areas[0]);
-  truncated.forces.push_back({});
+  Problem two_groups = dowel_problem(4, 48, 9, 0.0002, two_by_two, 2);
+  two_groups.nlg = 2;
+  two_groups.nudl = {1, 1};
+  two_groups.ncnf = {0, 0};
+  two_groups.areas.push_back(two_groups.areas[0]);
+  two_groups.forces.push_back({});
   const Case cases[] = {
       {"two slabs of 12 x 12 nodes", dowel_problem(12, 12, 8, 0.0002, side_by_side, 1), 1},
       {"2 x 2, upper right numbered first", dowel_problem(4, 48, 9, 0.0002, two_by_two, 2), 1},
-      {"2 x 2, two load groups, band cut", truncated, 2},
+      {"2 x 2, two load groups", two_groups, 2},
       {"two slabs of 11 x 11 nodes, converged at pass 9", dowel_problem(11, 10, 8, 0.0028, side_by_side, 1), 1},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 // The load vector and the pass end of a solid or layered foundation on two
 // and four nodes with stiffness, flexibility and deflections chosen by hand
 // (binary fractions, so that every listed value is exact): the curl loads
-// inside and outside the band, reactions, subgrade deflections, the sums of
+// through the foundation stiffness, reactions, subgrade deflections, the sums of
 // reaction and precompression, the listing lines worked out from their
 // patterns, the force-balance passes of mode 0 and the contact update.
 #include <gtest/gtest.h>
@@ -42,11 +42,12 @@ struct Fixture {
   void contsl() { CONTSL(*s, w->F, w->RLOAD, w->PACK1, w->PACK2, console, io); }
 };
 
-// Four nodes, a band reaching two nodes (NB = 6), node 3 out of contact.
-TEST(SolidLoadVector, CurlLoadsInsideAndCouplingsOutsideTheBand) {
+// Four nodes, node 3 out of contact: each node in contact takes the curl
+// loads of the nodes in contact whose curl counts, through its couplings.
+TEST(SolidLoadVector, CurlLoadsThroughTheFoundationStiffness) {
   Fixture f(4);
   SlabRun& s = *f.s;
-  s.NB = 6;
+  s.NB = 12;
   s.NC(3) = 1;
   PackedMatrix& k = f.w->PACK1;
   k(1, 1) = k(2, 2) = k(3, 3) = k(4, 4) = 4;
@@ -69,13 +70,14 @@ TEST(SolidLoadVector, CurlLoadsInsideAndCouplingsOutsideTheBand) {
     EXPECT_EQ(f.w->F(3 * n - 1), 0);
     EXPECT_EQ(f.w->F(3 * n), 7);
   }
-  // Node 1: 4 x 0.1 inside; node 4 outside: +0.25 (0.04 - 0.4).
-  EXPECT_FLOAT_EQ(f.w->F(1), 100 + 0.4F - 0.09F);
-  // Node 2: -1 x 0.1 inside (its own CURL is negative); node 4 outside.
-  EXPECT_FLOAT_EQ(f.w->F(4), 200 - 0.1F - 0.18F);
+  // Node 1: 4 x 0.1 of its own, -0.25 x 0.4 of node 4 (node 2's CURL is
+  // negative and does not count).
+  EXPECT_FLOAT_EQ(f.w->F(1), 100 + 0.4F - 0.1F);
+  // Node 2: -1 x 0.1 of node 1, -0.5 x 0.4 of node 4.
+  EXPECT_FLOAT_EQ(f.w->F(4), 200 - 0.1F - 0.2F);
   EXPECT_FLOAT_EQ(f.w->F(7), 300);  // out of contact
-  // Node 4: node 1 outside +0.25 (0.01 - 0.1); node 2 outside, no curl: +0.5 x 0.02; itself 4 x 0.4.
-  EXPECT_FLOAT_EQ(f.w->F(10), 400 - 0.0225F + 0.01F + 1.6F);
+  // Node 4: -0.25 x 0.1 of node 1, 4 x 0.4 of its own.
+  EXPECT_FLOAT_EQ(f.w->F(10), 400 - 0.025F + 1.6F);
 }
 
 // Two nodes, every table listed (MDPO = 1, INPUT = 1, NCYCLE = 2). Reactions

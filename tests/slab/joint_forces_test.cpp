@@ -149,19 +149,15 @@ TEST(JointForces, GapCorrectionOfTheLoadVectorTakesTheSignOfTheRelativeDeflectio
   EXPECT_FLOAT_EQ(F(13), -2);
   for (int e : {1, 2, 3, 8, 9, 14, 15}) EXPECT_EQ(F(e), 0.0F) << e;
 
-  // The couplings outside a band of 6: each side gets the spring times the
-  // other side's previous value, for the deflection and for dw/dx.
+  // The springs themselves are in the band: without a gap nothing is
+  // transferred, whatever the previous solution.
   s.GDC(1) = 0;
-  s.NB = 6;
   F.fill(0);
   F(7) = 0.5F;   // node 3: w
   F(9) = 0.25F;  // node 3: dw/dx
   F(15) = 2;     // node 5: dw/dx
   pave::slab::JNTLOD(s, F, FPREV, RLOAD);
-  EXPECT_FLOAT_EQ(F(7), 0);          // node 3 gets 500 x w5 = 0
-  EXPECT_FLOAT_EQ(F(13), 250);       // node 5 gets 500 x w3
-  EXPECT_FLOAT_EQ(F(9), 35 * 2);     // node 3 gets 35 x dw/dx of node 5
-  EXPECT_FLOAT_EQ(F(15), 35 * 0.25F);
+  for (int e = 1; e <= 18; ++e) EXPECT_EQ(F(e), 0.0F) << e;
   // Modes 1 and 2 leave the joints to the band.
   s.MSOL = 2;
   F.fill(0);

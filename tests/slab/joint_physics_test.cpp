@@ -4,8 +4,8 @@
 // its mirror image across the joint agree, with a gap between dowel and
 // concrete too; the joint forces balance the reactions of the slab they load;
 // the iteration of mode 0 gives the solution of mode 1 when it has nothing to
-// correct, and carries the couplings that a truncated band leaves out. Each
-// check names its tolerance.
+// correct, and the band holds the couplings of slabs far apart in the band
+// order. Each check names its tolerance.
 #include <gtest/gtest.h>
 
 #include <cmath>

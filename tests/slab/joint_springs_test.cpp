@@ -176,20 +176,13 @@ TEST(JointSprings, SpringsInTheBandAlongY) {
   EXPECT_EQ(band.values, (Entries{{{7, 1}, 500},  {{13, 1}, 500},  {{7, 7}, -500},  {{10, 1}, 500},
                                   {{16, 1}, 500}, {{10, 7}, -500}, {{9, 1}, 35},    {{15, 1}, 35},
                                   {{9, 7}, -35},  {{12, 1}, 35},   {{18, 1}, 35},   {{12, 7}, -35}}));
-  // A band one block narrower holds the diagonals only; so does a joint
-  // without moment springs, for the shear alone.
-  run.s->NB = 6;
+  // A joint without moment springs: the shear alone.
   run.s->SPCON(3, 1) = 0;
-  RecordingBand narrow;
-  JNTSTF(*run.s, narrow);
-  EXPECT_EQ(narrow.values, (Entries{{{7, 1}, 500},
-                                    {{13, 1}, 500},
-                                    {{10, 1}, 500},
-                                    {{16, 1}, 500},
-                                    {{9, 1}, 0},
-                                    {{15, 1}, 0},
-                                    {{12, 1}, 0},
-                                    {{18, 1}, 0}}));
+  RecordingBand shear;
+  JNTSTF(*run.s, shear);
+  EXPECT_EQ(shear.values, (Entries{{{7, 1}, 500}, {{13, 1}, 500}, {{7, 7}, -500}, {{10, 1}, 500},
+                                   {{16, 1}, 500}, {{10, 7}, -500}, {{9, 1}, 0}, {{15, 1}, 0},
+                                   {{9, 7}, 0}, {{12, 1}, 0}, {{18, 1}, 0}, {{12, 7}, 0}}));
 }
 
 // Slab 2 on slab 1: the pairs are the top row of slab 1 (nodes 2, 4) and

@@ -124,7 +124,7 @@ TEST(MessageOrder, IterationThatDoesNotConvergeWritesTheListingFirst) {
 TEST(MessageOrder, PassEndSumsGoToTheConsoleFirst) {
   auto s = slabliq_test::one_slab(2, 2, 10.0F);
   s->NCYCLE = 1;
-  EquationVector F, RLOAD, FPREV;
+  EquationVector F, RLOAD;
   for (int n = 1; n <= 4; ++n) {
     s->AREA(n) = 25.0F;
     s->SUBMOD(n) = 100.0F;
@@ -133,7 +133,7 @@ TEST(MessageOrder, PassEndSumsGoToTheConsoleFirst) {
   }
   Log log;
   TaggedSink console(log, 'c'), io(log, 'l');
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(log.console, (std::vector<std::string>{"", "     SUM OF APPLIED FORCES=         1000.0",
                                                    "     SUM OF TOTAL REACTION=         1000.0"}));
   EXPECT_EQ(log.order.substr(0, 4), "cccl");

@@ -37,7 +37,7 @@ class FourNodes : public ::testing::Test {
 };
 
 TEST_F(FourNodes, SumsGapsAndDeflectionsListed) {
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(console.lines,
             (std::vector<std::string>{"", "     SUM OF APPLIED FORCES=         1000.0",
                                       "     SUM OF TOTAL REACTION=         1000.0"}));
@@ -61,10 +61,10 @@ TEST_F(FourNodes, ReactionFollowsTheCurlConditionOfTheLoadVector) {
   // without loads it does, in both.
   s->CURL(1) = -0.02F;
   s->NCYCLE = 1;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_FLOAT_EQ(s->REACT(1), 250.0F);
   s->NCNF(1) = 0;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_FLOAT_EQ(s->REACT(1), (0.1F + 0.02F) * 2500.0F);
   // The same condition in the load vector: the solved system K w + k A w =
   // P + k A CURL balances the reactions k A (w - CURL).
@@ -78,7 +78,7 @@ TEST_F(FourNodes, NodeAtTheContactLimitAndOneLiftingOff) {
   s->CURL(2) = 1.0E-5F;
   F(3 * 2 - 2) = 0.0F;
   F(3 * 3 - 2) = -0.05F;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_FLOAT_EQ(s->GAP(2), 1.0E-5F);
   EXPECT_EQ(s->NC(2), 0);
   EXPECT_EQ(s->NC(3), 1);
@@ -92,7 +92,7 @@ TEST_F(FourNodes, NoContactUpdateWithOneCycleAndNoWeight) {
   s->NDAMA = 1;
   s->LG = 2;
   F(1) = -1.0F;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(s->NC(1), 0);
   EXPECT_EQ(s->ICHG, 0);
   EXPECT_EQ(io.lines.size(), 4U);  // damage, not the first group: no deflections
@@ -102,23 +102,23 @@ TEST_F(FourNodes, ModeZeroForceBalanceAndCounterPasses) {
   s->MSOL = 0;
   s->DF = 1.0E-3F;
   F(1) = 0.2F;  // reactions 1250: the balance is off by 25 per cent
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(s->IPASS, 1);
   EXPECT_FLOAT_EQ(s->DEL, 1.0E-4F);
   EXPECT_EQ(s->NC(1), 0);  // no contact update on a forced pass
   F(1) = 0.1F;             // balanced now: the counter step asks once more
   s->IPASS = 0;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(s->NBAL, 1);
   EXPECT_EQ(s->IPASS, 1);
   EXPECT_FLOAT_EQ(s->DEL, 1.0E-6F);
   // With NBAL = 1 every pass with a difference above 1.0E-5 is forced.
   s->IPASS = 0;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(s->IPASS, 1);
   s->DF = 0.0F;  // converged: neither test applies
   s->IPASS = 0;
-  CONTCK(*s, F, RLOAD, FPREV, console, io);
+  CONTCK(*s, F, RLOAD, console, io);
   EXPECT_EQ(s->IPASS, 0);
 }
 
