@@ -67,6 +67,42 @@ TEST(FoundationStep, StorageStopsBeforeTheFoundationIsBuilt) {
   }
 }
 
+// Ordinary layered foundations under one slab of 15 x 11 nodes: a granular
+// base, a stabilised base, an asphalt layer over a base, 12 in + 12 in over
+// a soft subgrade. The whole band holds every coupling of the foundation, so
+// each is solved directly (no iteration) and its reactions balance the load
+// of 3240 lb to the listed digit; a band cut to fit the work area left these
+// couplings to an iteration that did not converge.
+TEST(FoundationStep, OrdinaryLayeredFoundationsAreSolvedAndBalance) {
+  struct Layers {
+    const char* what;
+    std::vector<double> th, e, prbf;
+  };
+  const Layers cases[] = {
+      {"granular base", {8}, {3.0e4, 5.0e3}, {0.35, 0.45}},
+      {"stabilised base", {6}, {5.0e5, 8.0e3}, {0.2, 0.45}},
+      {"asphalt over a base", {4, 10}, {4.0e5, 3.0e4, 7.5e3}, {0.35, 0.4, 0.45}},
+      {"12 + 12 over a soft subgrade", {12, 12}, {5.0e4, 2.0e4, 3.0e3}, {0.35, 0.4, 0.45}},
+  };
+  for (const Layers& c : cases) {
+    Problem p = solid({square_grid(15, 11)});
+    p.nfound = 2;
+    p.mdpo = 0;
+    p.nl = static_cast<int>(c.e.size());
+    p.th = c.th;
+    p.e = c.e;
+    p.prbf = c.prbf;
+    ScratchDir dir;
+    const RunResult r = run_data(data_file({p}));
+    EXPECT_EQ(r.status, 0) << c.what << "\n" << r.out;
+    EXPECT_TRUE(holds_line(r.listing, "     HALF BAND WIDTH (NB) =  495")) << c.what;
+    EXPECT_TRUE(holds_line(r.listing, "     SUM OF APPLIED FORCES (FOSUM)=    3240.0     SUM OF TOTAL REACTIONS"
+                                      " (SUBSUM)=    3240.0"))
+        << c.what;
+    for (const std::string& l : r.console) EXPECT_EQ(l.find("ITERATION"), std::string::npos) << c.what;
+  }
+}
+
 // The sums of reaction and precompression of the k-th table of the listing.
 std::vector<double> sump_table(const std::vector<std::string>& listing, int k, int nnode) {
   const std::string head = "     SUM OF REACTION FORCE AND PRECOMPRESSION (SUMP) IS : (TENSION IS NEGATIVE)";
