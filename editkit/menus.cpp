@@ -2,6 +2,7 @@
 
 #include "editkit/free_format.hpp"
 #include "editkit/showfile.hpp"
+#include "editkit/table_screens.hpp"
 #include "platform/screen/cp437.hpp"
 #include "platform/screen/keyboard.hpp"
 #include "platform/screen/screen.hpp"
@@ -98,12 +99,23 @@ void data_set_list(EditKit& kit, const DataSetList& list) {
   }
 }
 
-void menu_items(EditKit& kit, int first, int count, const std::function<std::string(int item)>& text,
-                const std::function<bool(int item)>& chosen) {
-  for (int item = 1; item <= count; ++item) {
-    kit.screen.print_at(first + item - 1, 13, string_of(2, 205) + chr(16) + text(item));
-    if (chosen(item)) kit.screen.print_at(first + item - 1, 11, "*");
+void menu_page(EditKit& kit, const MenuPage& page) {
+  rule(kit, 4);
+  for (int item = 1; item <= page.count; ++item) {
+    kit.screen.print_at(page.first + item - 1, 13, string_of(2, 205) + chr(16) + page.text(item));
+    if (page.chosen(item)) kit.screen.print_at(page.first + item - 1, 11, "*");
   }
+  rule(kit, page.rule_row);
+  kit.screen.print_at(page.help_row, 1, arrows_help(page.help_ending));
+  kit.screen.print_at(page.help_row + 1, 1, "Press ENTER to select an item");
+}
+
+void control_menu_page(EditKit& kit, const MenuPage& page) {
+  SHOWFILE(kit);
+  kit.screen.show_cursor(false);
+  kit.screen.print_at(2, 30, data_set_title(kit, "DATA SET NUMBER "));
+  kit.screen.print_at(2, 65, "  CONTROL MENU");
+  menu_page(kit, page);
 }
 
 void run_menu(EditKit& kit, int first, int count, const std::function<void()>& draw,

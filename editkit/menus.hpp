@@ -21,11 +21,26 @@ struct DataSetList {
 // D or d marks the slot not defined.
 void data_set_list(EditKit& kit, const DataSetList& list);
 
-// The items of a menu from row `first`: at column 13 the marker (characters
-// 205, 205 and 16) and the text of the item, and "*" at column 11 before
-// every item already chosen.
-void menu_items(EditKit& kit, int first, int count, const std::function<std::string(int item)>& text,
-                const std::function<bool(int item)>& chosen);
+// The page of a menu of a data set below its title line: the rule on row
+// 4; the items from row `first`, each at column 13 behind the marker
+// (characters 205, 205 and 16), with "*" at column 11 before every item
+// already chosen; the rule on row `rule_row`; on row `help_row` the help
+// line, "Arrow keys (", the up and down arrows and `help_ending`, and on the
+// row below "Press ENTER to select an item".
+struct MenuPage {
+  int first;
+  int count;
+  std::function<std::string(int item)> text;
+  std::function<bool(int item)> chosen;
+  int rule_row;
+  int help_row;
+  const char* help_ending;
+};
+void menu_page(EditKit& kit, const MenuPage& page);
+// The CONTROL MENU of data set DSNUM: SHOWFILE, the cursor hidden,
+// "DATA SET NUMBER " and the number at (2, 30), "  CONTROL MENU" at (2, 65),
+// and the page.
+void control_menu_page(EditKit& kit, const MenuPage& page);
 
 // A menu of `count` items on rows first to first + count - 1: `draw` shows
 // it and the cursor (at column 17, a visible block) starts on the first

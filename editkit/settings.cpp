@@ -19,6 +19,7 @@ const EditorSettings kTorveditSettings{
     .showfile_sets_cursor = true,
     .error_label = "   Error ",
     .load_prompt = "Load file: (Enter existing filename:)",
+    .count_back_always = true,
 };
 
 const EditorSettings kMelqeditSettings{
@@ -38,6 +39,7 @@ const EditorSettings kMelqeditSettings{
     .showfile_sets_cursor = false,
     .error_label = "  Error  ",
     .load_prompt = "Load file: (Enter existing filename):",
+    .count_back_always = false,
 };
 
 }  // namespace pave

@@ -20,6 +20,9 @@ struct EditorSettings {
   bool showfile_sets_cursor;    // SHOWFILE makes the cursor a visible block
   const char* error_label;      // the blinking word of the error box
   const char* load_prompt;      // row 22 of Load
+  // A table over a count stores the N that TABEDIT returns also when it did
+  // not change, so a fractional count comes back whole.
+  bool count_back_always;
 };
 
 // TORVEDIT: 120 x 8 work table, general information on rows 5 to 17.

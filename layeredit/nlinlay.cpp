@@ -31,11 +31,8 @@ void NLGENERL(MelqEdit& ed) {
   Screen& s = ed.screen;
   ed.kit.NLGSCR = 1;
   SHOWFILE(ed.kit);
-  s.print_at(3, 22, data_set_title(ed, "", " -  Nonlinear General Information"));
-  rule(ed, 5);
-  for (int i = 0; i < 7; ++i) s.print_at(7 + i, 1, labels[i]);
-  s.print_at(22, 1, arrows_help(kToControlMenu));
-  edit_lines(ed, 7, 1, 0, 10, 7, 0, 7, [&](int i, int) -> Real& { return N(ed, i); });
+  s.print_at(3, 22, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Nonlinear General Information"));
+  edit_labelled(ed.kit, {5, 7, labels, 22, arrows_help(kToControlMenu)}, [&](int i, int) -> Real& { return N(ed, i); });
   ed.kit.NLGSCR = 0;
 }
 
@@ -44,12 +41,12 @@ void RELAXFAC(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(3, 12, data_set_title(ed, "", " -  Relaxation factor for each period"));
+  s.print_at(3, 12, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Relaxation factor for each period"));
   s.print_at(5, 1, "Period No.                  Relaxation Factor (RELAX)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, arrows_help(kToControlMenu));
   s.print_at(21, 1, kPagingInsertDelete);
-  edit_counted(ed, ed.G(NPY), 1, 1, 10, 7, 1, kPeriods,
+  edit_counted(ed.kit, 1, ed.G(NPY), 1, 10, 7, 1, kPeriods,
                [&](int p, int) -> Real& { return ed.sets->RELAXTAB(ed.s(), p); });
 }
 
@@ -62,26 +59,22 @@ void constants(MelqEdit& ed, int j, bool clay) {
       "Slope when deviator stress > K2 (K4)", "Coefficient of earth pressure at rest (K0)"};
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(2, 30, data_set_title(ed, "", ""));
+  s.print_at(2, 30, data_set_title(ed.kit, "DATA SET NUMBER "));
   s.print_at(4, 29, "Nonlinear Layer No." + free_format(LAYNO(ed, j)) + (clay ? " (Clay)" : " (Granular)"));
-  rule(ed, 6);
-  const int n = clay ? 4 : 2;
-  for (int i = 0; i < n; ++i) s.print_at(7 + i, 1, clay ? clays[i] : granular[i]);
-  s.print_at(20, 1, arrows_help(kToPreviousScreen));
   ed.kit.SUBTAB = 1;
-  edit_lines(ed, n, 1, 0, 10, 7, 0, n, [&](int i, int) -> Real& {
-    return clay ? ed.sets->KCLAYTAB(ed.s(), j, i) : ed.sets->KGRANTAB(ed.s(), j, i);
-  });
+  edit_labelled(
+      ed.kit, {6, 7, clay ? std::span<const char* const>(clays) : granular, 20, arrows_help(kToPreviousScreen)},
+      [&](int i, int) -> Real& { return clay ? ed.sets->KCLAYTAB(ed.s(), j, i) : ed.sets->KGRANTAB(ed.s(), j, i); });
   ed.kit.SUBTAB = 0;
 }
 
 void layer_table_frame(MelqEdit& ed) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(2, 10, data_set_title(ed, "", " -  Nonlinear layer No, type, and stress point"));
+  s.print_at(2, 10, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Nonlinear layer No, type, and stress point"));
   s.print_at(4, 1, "Sequence              Layer No.     NCLAY    Z of stress point");
   s.print_at(5, 1, "                      (LAYNO)        (*)         (ZCNOL)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(19, 1, "Note (*) : Enter 0 for granular or 1 for clay");
   s.print_at(21, 1, "Press X to edit additional data");
   s.print_at(22, 1, arrows_help(kToNonlinearMenu));
@@ -95,7 +88,7 @@ void NLLAYERS(MelqEdit& ed) {
   kit.NLLSCR = 1;
   for (;;) {
     layer_table_frame(ed);
-    edit_counted(ed, N(ed, NOLAY), 3, 1, 13, 7, 1, kNonlinearLayers,
+    edit_counted(ed.kit, 3, N(ed, NOLAY), 1, 13, 7, 1, kNonlinearLayers,
                  [&](int j, int c) -> Real& { return ed.sets->NLLAYTAB(ed.s(), j, c); });
     if (kit.XFLAG != 1) break;
     const int j = kit.XLINE;
@@ -115,12 +108,12 @@ void NLSEASON(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   Screen& s = ed.screen;
   selection_list(
-      ed, ed.kit.SELNLAY, whole(N(ed, NOLAY)),
+      ed.kit, ed.kit.SELNLAY, N(ed, NOLAY),
       [&] {
         SHOWFILE(ed.kit);
-        s.print_at(2, 15, data_set_title(ed, "", " -  Nonlinear Seasonal Information"));
+        s.print_at(2, 15, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Nonlinear Seasonal Information"));
         s.print_at(4, 15, "Please select nonlinear layer to edit and press ENTER");
-        rule(ed, 6);
+        rule(ed.kit, 6);
         s.print_at(22, 1, arrows_help(kToNonlinearMenu));
         s.print_at(23, 1, kPaging);
       },
@@ -128,20 +121,22 @@ void NLSEASON(MelqEdit& ed) {
         const bool granular = NCLAY(ed, j) == 0;
         SHOWFILE(ed.kit);
         if (granular) {
-          s.print_at(2, 1, data_set_title(ed, "  ", " -  Nonlinear Seasonal Information - Granular Soil"));
+          s.print_at(
+              2, 1, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Nonlinear Seasonal Information - Granular Soil"));
           s.print_at(4, 1, "Period                     Min. Modulus      Nonlinear Constant");
           s.print_at(5, 1, "  No.                         (EMIN)               (K1)");
         } else {
-          s.print_at(2, 1, data_set_title(ed, "  ", " -  Nonlinear Seasonal Information - Clay Soil"));
+          s.print_at(2, 1,
+                     data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Nonlinear Seasonal Information - Clay Soil"));
           s.print_at(4, 1, "Period             Min. Modulus      Max. Modulus     Break Point Mod.");
           s.print_at(5, 1, "  No.                 (EMIN)            (EMAX)              (K1)");
         }
-        rule(ed, 6);
+        rule(ed.kit, 6);
         s.print_at(18, 34, "Layer No." + free_format(LAYNO(ed, j)));
         s.print_at(20, 1, four_arrows_help(kToControlMenu));
         s.print_at(21, 1, kPagingInsertDelete);
         const int npy = whole(ed.G(NPY));
-        edit_lines(ed, npy, granular ? 2 : 3, 1, 19, 7, 0, npy,
+        edit_lines(ed.kit, granular ? 2 : 3, npy, 1, 19, 7,
                    [&](int p, int c) -> Real& { return ed.sets->NLSEASTAB(ed.s(), j, p, c); });
       });
 }

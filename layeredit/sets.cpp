@@ -46,18 +46,8 @@ const ControlItem kControlItems[kMenuItems] = {
 };
 
 void draw_control_menu(MelqEdit& ed) {
-  Screen& s = ed.screen;
-  SHOWFILE(ed.kit);
-  s.show_cursor(false);
-  s.print_at(2, 30, data_set_title(ed, "", ""));
-  s.print_at(2, 65, "  CONTROL MENU");
-  rule(ed, 4);
-  menu_items(
-      ed.kit, 6, kMenuItems, [](int item) { return kControlItems[item - 1].text; },
-      [&ed](int item) { return ed.VISITED(ed.s(), item) == 1; });
-  rule(ed, 18);
-  s.print_at(21, 1, arrows_help(kToPreviousMenu));
-  s.print_at(22, 1, "Press ENTER to select an item");
+  control_menu_page(ed.kit, {6, kMenuItems, [](int item) { return kControlItems[item - 1].text; },
+                             [&ed](int item) { return ed.VISITED(ed.s(), item) == 1; }, 18, 21, kToPreviousMenu});
 }
 
 // The CONTROL MENU of the slot under the list cursor; back to the list on Esc.

@@ -19,9 +19,9 @@ constexpr int kLayers = 19, kDepths = 19, kPeriods = 24, kGroups = 24, kResponse
 void period_list(MelqEdit& ed, const char* title) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(2, 20, data_set_title(ed, "", title));
+  s.print_at(2, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
   s.print_at(4, 18, "Please select period to edit and press ENTER");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(22, 1, arrows_help(kToPreviousScreen));
   s.print_at(23, 1, kPaging);
 }
@@ -29,8 +29,8 @@ void period_list(MelqEdit& ed, const char* title) {
 void period_table_frame(MelqEdit& ed, int title_row, const char* title, int p) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(title_row, 20, data_set_title(ed, "", title));
-  rule(ed, 6);
+  s.print_at(title_row, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
+  rule(ed.kit, 6);
   s.print_at(18, 34, "Period No." + free_format(static_cast<Real>(p)));
   s.print_at(22, 1, arrows_help(kToPreviousScreen));
   s.print_at(23, 1, kPaging);
@@ -38,10 +38,10 @@ void period_table_frame(MelqEdit& ed, int title_row, const char* title, int p) {
 
 // One line a row, labelled with its line number: the moduli of a period and
 // the repetitions of a period.
-void per_period_table(MelqEdit& ed, int n, const Cell& cell) {
+void per_period_table(MelqEdit& ed, int n, const TableCell& cell) {
   ed.kit.VLAYLAB = 1;
   ed.kit.LINELAB = 1;
-  edit_lines(ed, n, 1, 1, 10, 7, 0, n, cell);
+  edit_lines(ed.kit, 1, n, 1, 10, 7, cell);
   ed.kit.VLAYLAB = 0;
   ed.kit.LINELAB = 0;
 }
@@ -52,19 +52,19 @@ void response_points(MelqEdit& ed, int g) {
   const int slot = ed.s();
   SHOWFILE(ed.kit);
   s.print_at(2, 32, "Load Group No." + free_format(static_cast<Real>(g)));
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, arrows_help(kToPreviousScreen));
   s.print_at(21, 1, kInsertDelete);
   Real& count = ed.sets->LOADTAB(slot, g, NRNPT);
   if (whole(ed.sets->LOADTAB(slot, g, LOAD)) == 0) {
     s.print_at(4, 1, "Response                       Radial Coordinate");
     s.print_at(5, 1, "Point No.                            (RC)");
-    edit_counted(ed, count, 1, 1, 12, 7, 1, kResponsePoints,
+    edit_counted(ed.kit, 1, count, 1, 12, 7, 1, kResponsePoints,
                  [&](int k, int) -> Real& { return ed.sets->RCTAB(slot, g, k); });
   } else {
     s.print_at(4, 1, "Point                      X Coordinate  Y Coordinate");
     s.print_at(5, 1, " No.                           (XPT)         (YPT)");
-    edit_counted(ed, count, 2, 1, 14, 7, 1, kResponsePoints,
+    edit_counted(ed.kit, 2, count, 1, 14, 7, 1, kResponsePoints,
                  [&](int k, int c) -> Real& { return ed.sets->PTTAB(slot, g, k, c); });
   }
 }
@@ -72,11 +72,11 @@ void response_points(MelqEdit& ed, int g) {
 void load_table_frame(MelqEdit& ed) {
   Screen& s = ed.screen;
   s.clear();
-  s.print_at(1, 17, data_set_title(ed, "  ", " -  Load Information"));
+  s.print_at(1, 17, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Load Information"));
   s.print_at(3, 1, "Load Grp.  Number   Contact   Contact    Dual     Axle     No. of Response");
   s.print_at(4, 1, "   No.    of Axles  Radius    Pressure   Spacing  Spacing    Points");
   s.print_at(5, 1, "           (LOAD)    (CR)      (CP)       (YW)     (XW)      (NR or NPT)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(19, 1, "Press X to edit coordinates of response points");
   s.print_at(20, 1, arrows_help(kToControlMenu));
   s.print_at(21, 1, kPagingInsertDelete);
@@ -102,11 +102,8 @@ void GENINFO(MelqEdit& ed) {
   Screen& s = ed.screen;
   ed.kit.GENSCR = 1;
   SHOWFILE(ed.kit);
-  s.print_at(3, 22, data_set_title(ed, "", " -  General Information"));
-  rule(ed, 5);
-  for (int i = 0; i < 12; ++i) s.print_at(7 + i, 1, labels[i]);
-  s.print_at(22, 1, arrows_help(kToControlMenu));
-  edit_lines(ed, 12, 1, 0, 10, 7, 0, 12, [&](int i, int) -> Real& { return ed.G(i); });
+  s.print_at(3, 22, data_set_title(ed.kit, "DATA SET NUMBER ", " -  General Information"));
+  edit_labelled(ed.kit, {5, 7, labels, 22, arrows_help(kToControlMenu)}, [&](int i, int) -> Real& { return ed.G(i); });
   ed.kit.GENSCR = 0;
 }
 
@@ -121,12 +118,14 @@ void ZCOORD(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NZ), kDepths, "Z COORDINATES")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(3, 1, data_set_title(ed, "  ", " -  Z coordinates at which responses are to be computed"));
+  s.print_at(3, 1,
+             data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Z coordinates at which responses are to be computed"));
   s.print_at(5, 1, "Point No.                       Z Coordinate (ZC)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, arrows_help(kToControlMenu));
   s.print_at(21, 1, kPagingInsertDelete);
-  edit_counted(ed, ed.G(NZ), 1, 1, 10, 7, 1, kDepths, [&](int i, int) -> Real& { return ed.sets->ZCTAB(ed.s(), i); });
+  edit_counted(ed.kit, 1, ed.G(NZ), 1, 10, 7, 1, kDepths,
+               [&](int i, int) -> Real& { return ed.sets->ZCTAB(ed.s(), i); });
 }
 
 void LAYTHICK(MelqEdit& ed) {
@@ -135,13 +134,14 @@ void LAYTHICK(MelqEdit& ed) {
   Screen& s = ed.screen;
   ed.kit.LAYTAB = 1;
   SHOWFILE(ed.kit);
-  s.print_at(3, 3, data_set_title(ed, "", " -  Layer Thicknesses, Poisson's Ratios and Unit Weights"));
+  s.print_at(3, 3,
+             data_set_title(ed.kit, "DATA SET NUMBER ", " -  Layer Thicknesses, Poisson's Ratios and Unit Weights"));
   s.print_at(5, 1, "Layer No.         Thickness (TH)   Poisson Ratio (PR)  Unit Weight (GAM) (*)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(18, 1, "(*) Note: Unit weights are in lb/in^3 and are required only for nonlinear analysis");
   s.print_at(20, 1, arrows_help(kToControlMenu));
   s.print_at(21, 1, kPagingInsertDelete);
-  edit_counted(ed, ed.G(NL), 3, 1, 18, 7, 1, kLayers,
+  edit_counted(ed.kit, 3, ed.G(NL), 1, 18, 7, 1, kLayers,
                [&](int i, int c) -> Real& { return ed.sets->LPROPTAB(ed.s(), i, c); });
   ed.kit.LAYTAB = 0;
 }
@@ -153,14 +153,14 @@ void INTFACE(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(2, 17, data_set_title(ed, "  ", " -  Type of Interface"));
+  s.print_at(2, 17, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Type of Interface"));
   s.print_at(4, 1, "Interface                    Type of Interface (INT)");
   s.print_at(5, 1, "   No.                  (1 for bonded and 0 for unbonded)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, arrows_help(kToControlMenu));
   s.print_at(21, 1, kPaging);
   const int n = whole(ed.G(NL)) - 1;
-  edit_lines(ed, n, 1, 1, 10, 7, 0, n, [&](int i, int) -> Real& { return ed.sets->INTTAB(ed.s(), i); });
+  edit_lines(ed.kit, 1, n, 1, 10, 7, [&](int i, int) -> Real& { return ed.sets->INTTAB(ed.s(), i); });
 }
 
 void MODULI(MelqEdit& ed) {
@@ -170,7 +170,7 @@ void MODULI(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   const char* title = " -  Layer Moduli";
   selection_list(
-      ed, ed.kit.SELLIST, whole(ed.G(NPY)), [&] { period_list(ed, title); },
+      ed.kit, ed.kit.SELLIST, ed.G(NPY), [&] { period_list(ed, title); },
       [&](int p) {
         period_table_frame(ed, 3, title, p);
         ed.screen.print_at(5, 1, "Layer No.                   Elastic Modulus (E)");
@@ -185,7 +185,7 @@ void LOADINFO(MelqEdit& ed) {
   kit.MASTSCR = 1;
   for (;;) {
     load_table_frame(ed);
-    edit_counted(ed, ed.G(NLG), 6, 1, 10, 7, 1, kGroups,
+    edit_counted(ed.kit, 6, ed.G(NLG), 1, 10, 7, 1, kGroups,
                  [&](int g, int c) -> Real& { return ed.sets->LOADTAB(ed.s(), g, c); });
     if (kit.XFLAG != 1) break;
     const int g = kit.XLINE;
@@ -211,7 +211,7 @@ void LOADREP(MelqEdit& ed) {
   if (beyond_capacity(ed, ed.G(NLG), kGroups, "LOAD GROUPS")) return;
   const char* title = " -  Load Repetitions";
   selection_list(
-      ed, ed.kit.SELLIST, whole(ed.G(NPY)), [&] { period_list(ed, title); },
+      ed.kit, ed.kit.SELLIST, ed.G(NPY), [&] { period_list(ed, title); },
       [&](int p) {
         period_table_frame(ed, 2, title, p);
         ed.screen.print_at(4, 1, "Load Group               Number of Load Repetitions");

@@ -18,16 +18,15 @@ constexpr int kViscoLayers = 19, kCreepTimes = 15, kPeriods = 24, kDamageRows = 
 Real& V(MelqEdit& ed, int column) { return ed.sets->VISGENTAB(ed.s(), column); }
 
 void VISCGEN(MelqEdit& ed) {
+  static const char* const labels[3] = {"Load duration (Input 0 for stationary load) (DUR)",
+                                        "Number of viscoelastic layers (NVL)",
+                                        "Number of time durations for creep (NTYME)"};
   Screen& s = ed.screen;
   ed.kit.GENSCR = 1;
   SHOWFILE(ed.kit);
-  s.print_at(3, 21, data_set_title(ed, "", " -  Viscoelastic General Information"));
-  rule(ed, 5);
-  s.print_at(7, 1, "Load duration (Input 0 for stationary load) (DUR)");
-  s.print_at(8, 1, "Number of viscoelastic layers (NVL)");
-  s.print_at(9, 1, "Number of time durations for creep (NTYME)");
-  s.print_at(22, 1, arrows_help(kToPreviousScreen));
-  edit_lines(ed, 3, 1, 0, 10, 7, 0, 3, [&](int i, int) -> Real& { return V(ed, i); });
+  s.print_at(3, 21, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Viscoelastic General Information"));
+  edit_labelled(ed.kit, {5, 7, labels, 22, arrows_help(kToPreviousScreen)},
+                [&](int i, int) -> Real& { return V(ed, i); });
   ed.kit.GENSCR = 0;
 }
 
@@ -37,13 +36,13 @@ void CREEPTIM(MelqEdit& ed) {
   Screen& s = ed.screen;
   ed.kit.TYMESCR = 1;
   SHOWFILE(ed.kit);
-  s.print_at(2, 12, data_set_title(ed, "", " -  Time Durations for Creep"));
+  s.print_at(2, 12, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Time Durations for Creep"));
   s.print_at(4, 1, "  Time                           Time Duration");
   s.print_at(5, 1, "Sequence                            (TYME)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, arrows_help(kToPreviousScreen));
   s.print_at(21, 1, kPagingInsertDelete);
-  edit_counted(ed, V(ed, NTYME), 1, 1, 10, 7, 1, kCreepTimes,
+  edit_counted(ed.kit, 1, V(ed, NTYME), 1, 10, 7, 1, kCreepTimes,
                [&](int it, int) -> Real& { return ed.sets->TYMETAB(ed.s(), it); });
   ed.kit.TYMESCR = 0;
 }
@@ -53,13 +52,13 @@ void VISCLAYR(MelqEdit& ed) {
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(2, 32, data_set_title(ed, "", ""));
+  s.print_at(2, 32, data_set_title(ed.kit, "DATA SET NUMBER "));
   s.print_at(4, 1, "Sequence              Layer No.   Shift Factor  Ref. Temperature");
   s.print_at(5, 1, "                      (LAYNO)       (BETA)         (TEMPREF)");
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(22, 1, four_arrows_help(kToPreviousScreen));
   s.print_at(23, 1, kPagingInsertDelete);
-  edit_counted(ed, V(ed, NVL), 3, 1, 14, 7, 1, kViscoLayers,
+  edit_counted(ed.kit, 3, V(ed, NVL), 1, 14, 7, 1, kViscoLayers,
                [&](int v, int c) -> Real& { return ed.sets->VISLAYTAB(ed.s(), v, c); });
 }
 
@@ -67,8 +66,8 @@ void VISCLAYR(MelqEdit& ed) {
 void list_frame(MelqEdit& ed, int title_row, const char* title) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
-  s.print_at(title_row, 20, data_set_title(ed, "", title));
-  rule(ed, 6);
+  s.print_at(title_row, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
+  rule(ed.kit, 6);
   s.print_at(22, 1, arrows_help(kToPreviousScreen));
   s.print_at(23, 1, kPaging);
 }
@@ -81,7 +80,7 @@ void CREEPCMP(MelqEdit& ed) {
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   const char* title = " -  Creep compliance";
   selection_list(
-      ed, ed.kit.SELVLAY, whole(V(ed, NVL)),
+      ed.kit, ed.kit.SELVLAY, V(ed, NVL),
       [&] {
         list_frame(ed, 2, title);
         ed.screen.print_at(4, 18, "Please select layer to edit and press ENTER");
@@ -93,7 +92,7 @@ void CREEPCMP(MelqEdit& ed) {
         ed.screen.print_at(19, 34, "Layer No." + free_format(ed.sets->VISLAYTAB(ed.s(), v, 1)));
         ed.kit.CREEPSCR = 1;
         const int n = whole(V(ed, NTYME));
-        edit_lines(ed, n, 1, 1, 12, 9, 0, n, [&](int it, int) -> Real& { return ed.sets->CREEPTAB(ed.s(), v, it); });
+        edit_lines(ed.kit, 1, n, 1, 12, 9, [&](int it, int) -> Real& { return ed.sets->CREEPTAB(ed.s(), v, it); });
         ed.kit.CREEPSCR = 0;
       });
 }
@@ -106,7 +105,7 @@ void VISCTEMP(MelqEdit& ed) {
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   const char* title = " -  Temperatures";
   selection_list(
-      ed, ed.kit.SELLIST, whole(ed.G(NPY)),
+      ed.kit, ed.kit.SELLIST, ed.G(NPY),
       [&] {
         list_frame(ed, 2, title);
         ed.screen.print_at(4, 18, "Please select period to edit and press ENTER");
@@ -117,7 +116,7 @@ void VISCTEMP(MelqEdit& ed) {
         ed.screen.print_at(18, 34, "Period No." + free_format(static_cast<Real>(p)));
         ed.kit.VLAYLAB = 1;
         const int n = whole(V(ed, NVL));
-        edit_lines(ed, n, 1, 1, 10, 7, 0, n, [&](int v, int) -> Real& { return ed.sets->TEMPTAB(ed.s(), p, v); });
+        edit_lines(ed.kit, 1, n, 1, 10, 7, [&](int v, int) -> Real& { return ed.sets->TEMPTAB(ed.s(), p, v); });
         ed.kit.VLAYLAB = 0;
       });
 }
@@ -134,7 +133,7 @@ void damage_frame(MelqEdit& ed, const std::string& title, const char* head4, con
   s.print_at(2, 17, title);
   s.print_at(4, 1, head4);
   s.print_at(5, 1, head5);
-  rule(ed, 6);
+  rule(ed.kit, 6);
   s.print_at(20, 1, four_arrows_help(kToPreviosScreen));
   s.print_at(21, 1, kPagingInsertDelete);
 }
@@ -143,10 +142,10 @@ void BOTTENS(MelqEdit& ed) {
   if (ed.G(NLBT) == 0)
     return warn(ed, 3, "THE NUMBER OF LAYERS FOR BOTTOM TENSION IS ZERO IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NLBT), kDamageRows, "LAYERS FOR BOTTOM TENSION")) return;
-  damage_frame(ed, data_set_title(ed, "  ", " -  Bottom Tension"),
+  damage_frame(ed, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Bottom Tension"),
                "Sequence      Layer No.             Fatigue Coefficients",
                "               (LNBT)          FT1           FT2           FT3");
-  edit_counted(ed, ed.G(NLBT), 4, 1, 14, 9, 1, kDamageRows,
+  edit_counted(ed.kit, 4, ed.G(NLBT), 1, 14, 9, 1, kDamageRows,
                [&](int r, int c) -> Real& { return ed.sets->BOTTAB(ed.s(), r, c); });
 }
 
@@ -154,10 +153,10 @@ void TOPCOMP(MelqEdit& ed) {
   if (ed.G(NLTC) == 0)
     return warn(ed, 3, "THE NUMBER OF LAYERS FOR TOP COMPRESSION IS ZERO IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NLTC), kDamageRows, "LAYERS FOR TOP COMPRESSION")) return;
-  damage_frame(ed, data_set_title(ed, "   ", " -  Top Compression"),
+  damage_frame(ed, data_set_title(ed.kit, "   DATA SET NUMBER ", " -  Top Compression"),
                "Sequence            Layer No.      Deformation Coefficients",
                "                     (LNTC)            FT4         FT5");
-  edit_counted(ed, ed.G(NLTC), 3, 1, 14, 9, 1, kDamageRows,
+  edit_counted(ed.kit, 3, ed.G(NLTC), 1, 14, 9, 1, kDamageRows,
                [&](int r, int c) -> Real& { return ed.sets->TOPTAB(ed.s(), r, c); });
 }
 

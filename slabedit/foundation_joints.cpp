@@ -5,9 +5,10 @@
 
 #include "editkit/free_format.hpp"
 #include "editkit/showfile.hpp"
+#include "editkit/table_screens.hpp"
+#include "editkit/warnbox.hpp"
 #include "optional.hpp"
 #include "platform/screen/screen.hpp"
-#include "screen_parts.hpp"
 
 namespace pave::slabedit {
 
@@ -15,8 +16,7 @@ namespace {
 
 struct FoundationForm {
   const char* name;
-  const char* label7;
-  const char* label8;
+  const char* labels[2];  // rows 7 and 8
   const char* press_x;  // nullptr: no list
   // The list of the form.
   const char* head4;
@@ -26,32 +26,46 @@ struct FoundationForm {
 };
 
 const FoundationForm kForms[3] = {
-    {"                            LIQUID FOUNDATION", "Subgrade modulus (SUBMOD)",
-     "Number of additional subgrade moduli (NAS)", "Press X to edit subgrade modulus",
+    {"                            LIQUID FOUNDATION",
+     {"Subgrade modulus (SUBMOD)", "Number of additional subgrade moduli (NAS)"},
+     "Press X to edit subgrade modulus",
      "Sequence                     Nodal No.       Subgrade Modulus",
-     "                               (NS)              (SUBMOD)", "THE NO. OF ADDITIONAL SUBGRADE MODULI", 2, 20},
-    {"                            SOLID FOUNDATION", "Young's modulus of subgrade (YMS)",
-     "Poisson's ratio of subgrade (PRS)", nullptr, nullptr, nullptr, nullptr, 0, 0},
-    {"                            LAYERED FOUNDATION", "Maximum number of integration cycles (MAXIC)",
-     "Number of layers (NL)", "Press X to edit thickness, Young's modulus, and Poisson's ratio",
+     "                               (NS)              (SUBMOD)",
+     "THE NO. OF ADDITIONAL SUBGRADE MODULI",
+     2,
+     20},
+    {"                            SOLID FOUNDATION",
+     {"Young's modulus of subgrade (YMS)", "Poisson's ratio of subgrade (PRS)"},
+     nullptr,
+     nullptr,
+     nullptr,
+     nullptr,
+     0,
+     0},
+    {"                            LAYERED FOUNDATION",
+     {"Maximum number of integration cycles (MAXIC)", "Number of layers (NL)"},
+     "Press X to edit thickness, Young's modulus, and Poisson's ratio",
      "Layer               Thickness        Young's Mod.  Poisson's ratio",
-     " No.                  (TH)               (E)            (PRBF)", "THE NO. OF FOUNDATION LAYERS", 3, 17},
+     " No.                  (TH)               (E)            (PRBF)",
+     "THE NO. OF FOUNDATION LAYERS",
+     3,
+     17},
 };
 
 void foundation_list(Torvedit& t, const FoundationForm& f, bool layered) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   SHOWFILE(t.kit);
-  s.print_at(2, 32, set_number(t, "DATA SET NUMBER"));
+  s.print_at(2, 32, data_set_title(t.kit, "DATA SET NUMBER"));
   s.print_at(4, 1, f.head4);
   s.print_at(5, 1, f.head5);
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_s4());
-  s.print_at(21, 1, kHelpPI);
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
   if (layered) t.kit.LAYTAB = 1;
   t.kit.SUBTAB = 1;
-  edit_count(t, d.FNDTAB(2), kFoundList, f.ncol, 1, f.colw, 7, 1,
-             [&](int i, int c) -> Real& { return d.FNDLTAB(i, c); });
+  edit_counted(t.kit, f.ncol, d.FNDTAB(2), 1, f.colw, 7, 1, kFoundList,
+               [&](int i, int c) -> Real& { return d.FNDLTAB(i, c); });
   t.kit.SUBTAB = 0;
   t.kit.LAYTAB = 0;
 }
@@ -69,14 +83,11 @@ void FOUNDINF(Torvedit& t) {
   for (;;) {
     (solid ? t.kit.SOLSCR : t.kit.FNDSCR) = 1;
     SHOWFILE(t.kit);
-    s.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + " -  Foundation Information");
+    s.print_at(2, 17, data_set_title(t.kit, "  DATA SET NUMBER ", " -  Foundation Information"));
     s.print_at(4, 1, f.name);
-    s.print_at(6, 1, rule());
-    s.print_at(7, 1, f.label7);
-    s.print_at(8, 1, f.label8);
     if (f.press_x) s.print_at(19, 1, f.press_x);
-    s.print_at(20, 1, help_s2());
-    edit_lines(t, 1, 2, 0, 10, 7, [&](int i, int) -> Real& { return d.FNDTAB(i); });
+    edit_labelled(t.kit, {6, 7, f.labels, 20, arrows_help(kToPreviousScreen)},
+                  [&](int i, int) -> Real& { return d.FNDTAB(i); });
     t.kit.SOLSCR = 0;
     if (t.kit.FNDSCR == 0) return;
     if (t.kit.XFLAG == 1 && d.FNDTAB(2) >= 1) {
@@ -103,15 +114,15 @@ void JOINTINF(Torvedit& t) {
   for (;;) {
     t.kit.JNTSCR = 1;
     s.clear();
-    s.print_at(1, 22, set_number(t, "DATA SET NUMBER ") + " -  Joint Information");
+    s.print_at(1, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Joint Information"));
     s.print_at(3, 1, "Jnt.  Spring Constant Dowel    Dowel    Dowel    Joint    Loose    No. of");
     s.print_at(4, 1, "No.   Shear   Moment  Support  Diam.    Spacing  Width    Gap      Nodes");
     s.print_at(5, 1, "    (SPCON1) (SPCON2) (SCKV)   (BD)     (BS)     (WJ)     (GDC)    (NNAJ)");
-    s.print_at(6, 1, rule());
+    rule(t.kit, 6);
     s.print_at(19, 1, "Press X to edit the number of dowels along joints");
-    s.print_at(20, 1, help_h4());
-    s.print_at(21, 1, kHelpPI);
-    edit_count(t, d.NJOINT(), kJoints, 8, 1, 9, 7, 1, [&](int i, int c) -> Real& { return d.JNTTAB(i, c); });
+    s.print_at(20, 1, four_arrows_help(kToControlMenu));
+    s.print_at(21, 1, kPagingInsertDelete);
+    edit_counted(t.kit, 8, d.NJOINT(), 1, 9, 7, 1, kJoints, [&](int i, int c) -> Real& { return d.JNTTAB(i, c); });
     if (t.kit.JNTSCR == 0) return;
     t.kit.JNTSCR = 0;
     const int joint = t.kit.XLINE;
@@ -121,14 +132,14 @@ void JOINTINF(Torvedit& t) {
                       WarnForm::SubTable))
       continue;
     SHOWFILE(t.kit);
-    s.print_at(3, 22, set_number(t, "DATA SET NUMBER ") + " -  Joint Number" + number);
+    s.print_at(3, 22, data_set_title(t.kit, "DATA SET NUMBER ") + " -  Joint Number" + number);
     s.print_at(5, 1, "Nodes along joint               No. of Dowels (BARNO)");
-    s.print_at(6, 1, rule());
-    s.print_at(20, 1, help_s2());
-    s.print_at(21, 1, kHelpPI);
+    rule(t.kit, 6);
+    s.print_at(20, 1, arrows_help(kToPreviousScreen));
+    s.print_at(21, 1, kPagingInsertDelete);
     t.kit.SUBTAB = 1;
-    edit_count(t, d.NNAJ(joint), kJointNodes, 1, 1, 10, 7, 1,
-               [&](int i, int) -> Real& { return d.BARNOTAB(joint, i); });
+    edit_counted(t.kit, 1, d.NNAJ(joint), 1, 10, 7, 1, kJointNodes,
+                 [&](int i, int) -> Real& { return d.BARNOTAB(joint, i); });
     t.kit.SUBTAB = 0;
   }
 }

@@ -5,10 +5,9 @@
 #include "editkit/free_format.hpp"
 #include "editkit/menus.hpp"
 #include "editkit/showfile.hpp"
-#include "platform/screen/cp437.hpp"
-#include "platform/screen/keyboard.hpp"
+#include "editkit/table_screens.hpp"
+#include "editkit/warnbox.hpp"
 #include "platform/screen/screen.hpp"
-#include "screen_parts.hpp"
 
 namespace pave::slabedit {
 
@@ -29,23 +28,17 @@ void (*const kOptionScreens[kOptionItems])(Torvedit&) = {ADDTHK1,  ADDTHK2,  NOC
                                                           XSYMNODE, YSYMNODE, GAPNODES, DOWELBAR};
 
 void draw_option_menu(Torvedit& t) {
-  Screen& s = t.screen;
   SHOWFILE(t.kit);
-  s.show_cursor(false);
-  s.print_at(2, 15, set_number(t, "DATA SET NUMBER ") + "  OTHER OPTIONAL INFORMATION MENU");
-  s.print_at(4, 1, rule());
-  menu_items(
-      t.kit, 5, kOptionItems, [](int item) { return kOptionTexts[item - 1]; },
-      [&](int item) { return t.OPTVISIT(t.kit.DSNUM, item) == 1; });
-  s.print_at(13, 1, rule());
-  s.print_at(23, 1, help_h2());
-  s.print_at(24, 1, "Press ENTER to select an item");
+  t.screen.show_cursor(false);
+  t.screen.print_at(2, 15, data_set_title(t.kit, "DATA SET NUMBER ", "  OTHER OPTIONAL INFORMATION MENU"));
+  menu_page(t.kit, {5, kOptionItems, [](int item) { return kOptionTexts[item - 1]; },
+                    [&](int item) { return t.OPTVISIT(t.kit.DSNUM, item) == 1; }, 13, 23, kToControlMenu});
 }
 
 // The title of an optional screen on row 2 from column 17.
 void optional_title(Torvedit& t, const std::string& text) {
   SHOWFILE(t.kit);
-  t.screen.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + text);
+  t.screen.print_at(2, 17, data_set_title(t.kit, "  DATA SET NUMBER ") + text);
 }
 
 // A list of node numbers (or pairs) with its count.
@@ -70,10 +63,11 @@ void node_list(Torvedit& t, const NodeList& l) {
   optional_title(t, l.title);
   s.print_at(4, 1, l.head4);
   s.print_at(5, 1, l.head5);
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_s2());
-  s.print_at(21, 1, kHelpPI);
-  edit_count(t, count, l.capacity, l.ncol, 1, l.colw, l.fldw, 1, [&](int i, int c) -> Real& { return l.cell(d, i, c); });
+  rule(t.kit, 6);
+  s.print_at(20, 1, arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(t.kit, l.ncol, count, 1, l.colw, l.fldw, 1, l.capacity,
+               [&](int i, int c) -> Real& { return l.cell(d, i, c); });
 }
 
 const char* const kNodalNumber = "Sequence                        Nodal Number";
@@ -90,11 +84,11 @@ void additional_thicknesses(Torvedit& t, int layer) {
   optional_title(t, " -  Additional Thickness for Layer " + std::to_string(layer));
   s.print_at(4, 1, "Sequence                     Nodal No.         Thickness");
   s.print_at(5, 1, "  (*)                          (NT)               (T)");
-  s.print_at(6, 1, rule());
+  rule(t.kit, 6);
   s.print_at(19, 1, "(*) Use I to add more points");
-  s.print_at(20, 1, help_s2());
-  s.print_at(21, 1, kHelpPI);
-  edit_count(t, count, kAddThick, 2, 1, 18, 7, 1, table);
+  s.print_at(20, 1, arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(t.kit, 2, count, 1, 18, 7, 1, kAddThick, table);
   if (table(1, 1) == 0) count = 0;  // a first node number of 0: no additional thickness
 }
 
@@ -154,15 +148,12 @@ void GAPNODES(Torvedit& t) {
 
 void DOWELBAR(Torvedit& t) {
   SlabDataSet& d = t.ds();
-  Screen& s = t.screen;
   if (d.NSLAB() < 2)
     return WARNBOX(t.kit, {{11, "THE NO. OF SLABS IS LESS THAN 2 IN THE GENERAL INFORMATION"}}, WarnForm::SubTable);
+  static const char* const labels[] = {"Young's modulus of steel bars (YMSB)", "Poisson's ratio of steel bars (PRSB)"};
   optional_title(t, " -  Elastic Properties of Dowel Bars");
-  s.print_at(6, 1, rule());
-  s.print_at(7, 1, "Young's modulus of steel bars (YMSB)");
-  s.print_at(8, 1, "Poisson's ratio of steel bars (PRSB)");
-  s.print_at(20, 1, help_s2());
-  edit_lines(t, 1, 2, 0, 10, 7, [&](int i, int) -> Real& { return d.DOWTAB(i); });
+  edit_labelled(t.kit, {6, 7, labels, 20, arrows_help(kToPreviousScreen)},
+                [&](int i, int) -> Real& { return d.DOWTAB(i); });
 }
 
 }  // namespace pave::slabedit

@@ -3,10 +3,9 @@
 #include "editkit/edtitle.hpp"
 #include "editkit/menus.hpp"
 #include "editkit/showfile.hpp"
+#include "editkit/table_screens.hpp"
 #include "optional.hpp"
-#include "platform/screen/cp437.hpp"
 #include "platform/screen/screen.hpp"
-#include "screen_parts.hpp"
 
 namespace pave::slabedit {
 
@@ -31,18 +30,8 @@ const char* const kItems[kMenuItems] = {
 };
 
 void draw_control_menu(Torvedit& t) {
-  Screen& s = t.screen;
-  SHOWFILE(t.kit);
-  s.show_cursor(false);
-  s.print_at(2, 30, set_number(t, "DATA SET NUMBER "));
-  s.print_at(2, 65, "  CONTROL MENU");
-  s.print_at(4, 1, rule());
-  menu_items(
-      t.kit, 5, kMenuItems, [](int item) { return kItems[item - 1]; },
-      [&](int item) { return t.VISITED(t.kit.DSNUM, item) == 1; });
-  s.print_at(20, 1, rule());
-  s.print_at(23, 1, "Arrow keys (" + chr(24) + chr(25) + ") move cursor, ESC returns to previous menu");
-  s.print_at(24, 1, "Press ENTER to select an item");
+  control_menu_page(t.kit, {5, kMenuItems, [](int item) { return kItems[item - 1]; },
+                            [&](int item) { return t.VISITED(t.kit.DSNUM, item) == 1; }, 20, 23, kToPreviousMenu});
 }
 
 void run_item(Torvedit& t, int item) {

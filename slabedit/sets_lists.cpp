@@ -6,9 +6,9 @@
 
 #include "editkit/free_format.hpp"
 #include "editkit/showfile.hpp"
-#include "editkit/tabedit.hpp"
+#include "editkit/table_screens.hpp"
+#include "editkit/warnbox.hpp"
 #include "platform/screen/screen.hpp"
-#include "screen_parts.hpp"
 #include "sets.hpp"
 
 namespace pave::slabedit {
@@ -22,15 +22,6 @@ const char* const kNoDamage = "        YOU HAVE SELECTED NO DAMAGE ANALYSIS IN T
 
 std::string number(int n) { return free_format(static_cast<Real>(n)); }
 
-// A selection list over lines 1 to `count` (storing the count back); true
-// when a line was chosen (SELLINE), false when Esc left the list.
-bool choose_line(Torvedit& t, Real& count) {
-  int n = whole(count);
-  TABEDIT(t.kit, 0, n, 1, 10, 7, 0);
-  count = static_cast<Real>(n);
-  return t.kit.SELLIST == 1;
-}
-
 // XCOORD and YCOORD: the slab list, then the coordinates of the chosen slab.
 void coordinates(Torvedit& t, char axis) {
   SlabDataSet& d = t.ds();
@@ -39,18 +30,16 @@ void coordinates(Torvedit& t, char axis) {
   if (d.NSLAB() == 0) return WARNBOX(t.kit, {{1, kNoSlabs}}, WarnForm::GuardEsc);
   if (over_capacity(t.kit, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
     return;
-  for (;;) {
-    t.kit.SELLIST = 1;
+  const auto draw_list = [&] {
     SHOWFILE(t.kit);
-    s.print_at(2, 7, set_number(t, "DATA SET NUMBER ") + " -  " + a + " Coordinates for finite element mesh");
+    s.print_at(2, 7, data_set_title(t.kit, "DATA SET NUMBER ") + " -  " + a + " Coordinates for finite element mesh");
     s.print_at(4, 18, "Please select slab to edit and press ENTER");
-    s.print_at(5, 1, rule());
-    s.print_at(22, 1, help_h2());
-    s.print_at(23, 1, kHelpP);
-    if (!choose_line(t, d.NSLAB())) return;
-    t.kit.SELLIST = 0;
+    rule(t.kit, 5);
+    s.print_at(22, 1, arrows_help(kToControlMenu));
+    s.print_at(23, 1, kPaging);
+  };
+  selection_list(t.kit, t.kit.SELLIST, d.NSLAB(), draw_list, [&](int slab) {
     t.kit.LINELAB = 1;
-    const int slab = t.kit.SELLINE;
     Real& count = axis == 'X' ? d.NX(slab) : d.NY(slab);
     if (count == 0) {
       WARNBOX(t.kit,
@@ -60,17 +49,17 @@ void coordinates(Torvedit& t, char axis) {
     } else if (!over_capacity(t.kit, count, kCoords, "THE NUMBER OF NODES ON THE " + a + " AXIS",
                               " FOR SLAB NO." + number(slab), WarnForm::GuardEsc)) {
       SHOWFILE(t.kit);
-      s.print_at(3, 20, set_number(t, "DATA SET NUMBER ") + " -  " + a + " coordinate for slab No." + number(slab));
+      s.print_at(3, 20,
+                 data_set_title(t.kit, "DATA SET NUMBER ") + " -  " + a + " coordinate for slab No." + number(slab));
       s.print_at(5, 1, "Sequence                             " + a);
-      s.print_at(6, 1, rule());
-      s.print_at(22, 1, help_s2());
-      s.print_at(23, 1, kHelpPI);
-      edit_count(t, count, kCoords, 1, 1, 10, 7, 1, [&](int i, int) -> Real& {
-        return axis == 'X' ? d.XCOTAB(slab, i) : d.YCOTAB(slab, i);
-      });
+      rule(t.kit, 6);
+      s.print_at(22, 1, arrows_help(kToPreviousScreen));
+      s.print_at(23, 1, kPagingInsertDelete);
+      edit_counted(t.kit, 1, count, 1, 10, 7, 1, kCoords,
+                   [&](int i, int) -> Real& { return axis == 'X' ? d.XCOTAB(slab, i) : d.YCOTAB(slab, i); });
     }
     t.kit.LINELAB = 0;
-  }
+  });
 }
 
 // What differs between the two master tables of the load groups.
@@ -100,15 +89,15 @@ void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
   for (;;) {
     t.kit.MASTSCR = 1;
     SHOWFILE(t.kit);
-    s.print_at(2, 17, set_number(t, "  DATA SET NUMBER ") + m.title);
+    s.print_at(2, 17, data_set_title(t.kit, "  DATA SET NUMBER ") + m.title);
     s.print_at(4, 1, m.head4);
     s.print_at(5, 1, m.head5);
-    s.print_at(6, 1, rule());
+    rule(t.kit, 6);
     s.print_at(19, 1, m.press_x);
-    s.print_at(20, 1, help_h2());
+    s.print_at(20, 1, arrows_help(kToControlMenu));
     s.print_at(21, 1, m.help21);
-    edit_count(t, d.NLG(), kLoadGroups, 1, 1, 10, 7, m.master_insdel,
-               [&](int j, int) -> Real& { return m.count(d, j); });
+    edit_counted(t.kit, 1, d.NLG(), 1, 10, 7, m.master_insdel, kLoadGroups,
+                 [&](int j, int) -> Real& { return m.count(d, j); });
     if (t.kit.XFLAG != 1) {
       t.kit.MASTSCR = 0;
       return;
@@ -125,8 +114,8 @@ void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
     t.kit.MASTSCR = 0;
     m.draw_sub(t, group);
     t.kit.SUBTAB = 1;
-    edit_count(t, count, m.capacity, m.ncol, 1, m.colw, 7, 1,
-               [&](int i, int c) -> Real& { return m.cell(d, group, i, c); });
+    edit_counted(t.kit, m.ncol, count, 1, m.colw, 7, 1, m.capacity,
+                 [&](int i, int c) -> Real& { return m.cell(d, group, i, c); });
     t.kit.SUBTAB = 0;
   }
 }
@@ -138,9 +127,9 @@ void draw_areas(Torvedit& t, int group) {
   s.print_at(3, 1, "Load       Slab        X Coordinates      Y Coordinates    Contact");
   s.print_at(4, 1, "Sequence    No.       Left      Right     Bottom    Top    Pressure");
   s.print_at(5, 1, "           (LS)       (XL1)     (XL2)     (YL1)    (YL2)     (QQ)");
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_s4());
-  s.print_at(21, 1, kHelpPI);
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
 }
 
 void draw_forces(Torvedit& t, int group) {
@@ -149,9 +138,9 @@ void draw_forces(Torvedit& t, int group) {
   s.print_at(2, 32, "Load Group No." + number(group));
   s.print_at(4, 1, "Load                       Nodal Number     Conc. Nodal Force");
   s.print_at(5, 1, "Sequence                       (NN)               (FF)");
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_s4());
-  s.print_at(21, 1, kHelpPI);
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
+  s.print_at(21, 1, kPagingInsertDelete);
 }
 
 const MasterTable kLoadedAreas = {
@@ -160,7 +149,7 @@ const MasterTable kLoadedAreas = {
     "   No.                        Loaded Areas (NUDL)",
     "Press X to edit the loaded areas data",
     1,
-    kHelpPI,
+    kPagingInsertDelete,
     {10, "THE NO. OF UNIFORMLY DISTRIBUTED LOADED AREAS IS ZERO"},
     "THE NO. OF UNIFORMLY DISTRIBUTED LOADED AREAS",
     kAreas,
@@ -177,7 +166,7 @@ const MasterTable kConcentratedLoads = {
     "   No.                        Nodal Forces (NCNF)",
     "Press X to edit the Concentrated Forces",
     0,
-    kHelpP,
+    kPaging,
     {18, "THE NO. OF CONCENTRATED NODAL FORCES IS ZERO"},
     "THE NO. OF CONCENTRATED NODAL FORCES",
     kForces,
@@ -206,33 +195,32 @@ void LOADREP(Torvedit& t) {
       over_capacity(t.kit, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc))
     return;
-  const std::string title = set_number(t, "DATA SET NUMBER ") + " -  Load Repetitions";
-  for (;;) {
-    t.kit.SELLIST = 1;
-    t.kit.PERLAB = 1;
+  const std::string title = data_set_title(t.kit, "DATA SET NUMBER ", " -  Load Repetitions");
+  const auto draw_list = [&] {
+    t.kit.PERLAB = 1;  // for the list alone
     SHOWFILE(t.kit);
     s.print_at(2, 20, title);
     s.print_at(4, 18, "Please select period to edit and press ENTER");
-    s.print_at(5, 1, rule());
-    s.print_at(22, 1, help_s2());
-    s.print_at(23, 1, kHelpP);
-    const bool chosen = choose_line(t, d.NPY());
+    rule(t.kit, 5);
+    s.print_at(22, 1, arrows_help(kToPreviousScreen));
+    s.print_at(23, 1, kPaging);
+  };
+  selection_list(t.kit, t.kit.SELLIST, d.NPY(), draw_list, [&](int period) {
     t.kit.PERLAB = 0;
-    if (!chosen) return;
-    t.kit.SELLIST = 0;
     t.kit.LINELAB = 1;
-    const int period = t.kit.SELLINE;
     SHOWFILE(t.kit);
     s.print_at(2, 20, title);
     s.print_at(4, 1, "Load Group               Number of Load Repetitions");
     s.print_at(5, 1, "  No.                             (TNLR)");
-    s.print_at(6, 1, rule());
+    rule(t.kit, 6);
     s.print_at(18, 34, "Period No." + number(period));
-    s.print_at(22, 1, help_s2());
-    s.print_at(23, 1, kHelpP);
-    edit_count(t, d.NLG(), kLoadGroups, 1, 1, 10, 7, 0, [&](int j, int) -> Real& { return d.TNLRTAB(period, j); });
+    s.print_at(22, 1, arrows_help(kToPreviousScreen));
+    s.print_at(23, 1, kPaging);
+    edit_counted(t.kit, 1, d.NLG(), 1, 10, 7, 0, kLoadGroups,
+                 [&](int j, int) -> Real& { return d.TNLRTAB(period, j); });
     t.kit.LINELAB = 0;
-  }
+  });
+  t.kit.PERLAB = 0;
 }
 
 }  // namespace pave::slabedit

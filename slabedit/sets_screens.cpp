@@ -2,8 +2,9 @@
 // data set: general information, slab arrangements, curling and contact
 // conditions, slab layers, thicknesses and moduli, seasonal factors.
 #include "editkit/showfile.hpp"
+#include "editkit/table_screens.hpp"
+#include "editkit/warnbox.hpp"
 #include "platform/screen/screen.hpp"
-#include "screen_parts.hpp"
 #include "sets.hpp"
 
 namespace pave::slabedit {
@@ -54,14 +55,12 @@ void GENINFO(Torvedit& t) {
   Screen& s = t.screen;
   t.kit.GENSCR = 1;
   SHOWFILE(t.kit);
-  s.print_at(2, 22, set_number(t, "DATA SET NUMBER ") + " -  General Information");
-  s.print_at(3, 1, rule());
-  for (int i = 0; i < 13; ++i) s.print_at(5 + i, 1, kGeneralLabels[i]);
+  s.print_at(2, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  General Information"));
   s.print_at(19, 1, "(*) Note: 0 = No damage analysis, 1 = PCA fatigue criteria, and");
   s.print_at(20, 1, "          2 = User specified fatigue coefficients F1 and F2");
-  s.print_at(24, 1, help_h2());
   const Real nfound = d.NFOUND();
-  edit_lines(t, 1, 13, 0, 10, 7, [&](int i, int) -> Real& { return d.GENTAB(i); });
+  edit_labelled(t.kit, {3, 5, kGeneralLabels, 24, arrows_help(kToControlMenu)},
+                [&](int i, int) -> Real& { return d.GENTAB(i); });
   t.kit.GENSCR = 0;
   // Another type of foundation: its two values start afresh (the layered
   // form with 30 integration cycles); the lists stay as they are.
@@ -80,14 +79,14 @@ void SLABARR(Torvedit& t) {
     return;
   t.kit.SLABLIM = 1;
   s.clear();
-  s.print_at(1, 22, set_number(t, "DATA SET NUMBER ") + " -  Slab Arrangements");
+  s.print_at(1, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Slab Arrangements"));
   heads(s, 3,
         {"Slab      Number of Nodes     Joint Number on four sides (JONO)",
          " No.      X axis    Y axis     Left     Right     Bottom     Top", "           (NX)      (NY)"});
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_h4());
-  s.print_at(21, 1, kHelpPI);
-  edit_count(t, d.NSLAB(), kSlabs, 6, 1, 10, 7, 1, [&](int i, int c) -> Real& { return d.SLABTAB(i, c); });
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToControlMenu));
+  s.print_at(21, 1, kPagingInsertDelete);
+  edit_counted(t.kit, 6, d.NSLAB(), 1, 10, 7, 1, kSlabs, [&](int i, int c) -> Real& { return d.SLABTAB(i, c); });
   t.kit.SLABLIM = 0;
 }
 
@@ -96,11 +95,9 @@ void CURLCONT(Torvedit& t) {
   Screen& s = t.screen;
   t.kit.CURLSCR = 1;
   SHOWFILE(t.kit);
-  s.print_at(3, 22, set_number(t, "DATA SET NUMBER ") + " -  Curling and Contact Conditions");
-  s.print_at(5, 1, rule());
-  for (int i = 0; i < 10; ++i) s.print_at(7 + i, 1, kCurlingLabels[i]);
-  s.print_at(24, 1, help_h2());
-  edit_lines(t, 1, 10, 0, 10, 7, [&](int i, int) -> Real& { return d.CURLTAB(i); });
+  s.print_at(3, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Curling and Contact Conditions"));
+  edit_labelled(t.kit, {5, 7, kCurlingLabels, 24, arrows_help(kToControlMenu)},
+                [&](int i, int) -> Real& { return d.CURLTAB(i); });
   t.kit.CURLSCR = 0;
 }
 
@@ -108,21 +105,21 @@ namespace {
 
 // A table of the two slab layers, whatever NLAYER holds.
 void layer_table(Torvedit& t, int title_column, const std::string& title, const char* head4, const char* head5,
-                 int ncol, const Cell& cell) {
+                 int ncol, const TableCell& cell) {
   Screen& s = t.screen;
   SHOWFILE(t.kit);
   s.print_at(2, title_column, title);
   heads(s, 4, {head4, head5});
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_h4());
-  edit_lines(t, ncol, kSlabLayers, 1, 18, 7, cell);
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToControlMenu));
+  edit_lines(t.kit, ncol, kSlabLayers, 1, 18, 7, cell);
 }
 
 }  // namespace
 
 void SLABLAYR(Torvedit& t) {
   SlabDataSet& d = t.ds();
-  layer_table(t, 22, set_number(t, "DATA SET NUMBER ") + " -  Slab Layers and Fatigue",
+  layer_table(t, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Slab Layers and Fatigue"),
               "Layer     Unit Weight     Modulus of Rupture      Fatigue Coefficients",
               " No.        (GAMA)             (PMR)              (F1)             (F2)", 4,
               [&](int i, int c) -> Real& { return d.FATTAB(i, c); });
@@ -130,7 +127,8 @@ void SLABLAYR(Torvedit& t) {
 
 void THICKMOD(Torvedit& t) {
   SlabDataSet& d = t.ds();
-  layer_table(t, 1, set_number(t, "DATA SET NUMBER") + " -  Thicknesses, Poisson's Ratios and Moduli of Slab Layers",
+  layer_table(t, 1,
+              data_set_title(t.kit, "DATA SET NUMBER", " -  Thicknesses, Poisson's Ratios and Moduli of Slab Layers"),
               "Layer               Thickness       Poisson's Ratio    Young's Modulus",
               " No.                  (T)               (PR)                (YM)", 3,
               [&](int i, int c) -> Real& { return d.THICKTAB(i, c); });
@@ -143,12 +141,12 @@ void SEASONAL(Torvedit& t) {
                     WarnForm::GuardEsc))
     return;
   SHOWFILE(t.kit);
-  s.print_at(2, 8, set_number(t, "DATA SET NUMBER") + " -  Foundation Seasonal Adjustment Factor");
+  s.print_at(2, 8, data_set_title(t.kit, "DATA SET NUMBER", " -  Foundation Seasonal Adjustment Factor"));
   heads(s, 4,
         {"Period                            Adjustment Factor", "  No.                                  (FSAF)"});
-  s.print_at(6, 1, rule());
-  s.print_at(20, 1, help_h4());
-  edit_count(t, d.NPY(), kPeriods, 1, 1, 18, 7, 1, [&](int i, int) -> Real& { return d.FSAFTAB(i); });
+  rule(t.kit, 6);
+  s.print_at(20, 1, four_arrows_help(kToControlMenu));
+  edit_counted(t.kit, 1, d.NPY(), 1, 18, 7, 1, kPeriods, [&](int i, int) -> Real& { return d.FSAFTAB(i); });
 }
 
 }  // namespace pave::slabedit
