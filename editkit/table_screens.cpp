@@ -22,6 +22,25 @@ void rule(EditKit& kit, int row) { kit.screen.print_at(row, 1, string_of(80, 196
 
 namespace {
 
+// The texts one a row from row `first`, at column 1; the row after the last.
+int one_a_row(EditKit& kit, int first, std::initializer_list<std::string_view> texts) {
+  int row = first;
+  for (std::string_view text : texts) kit.screen.print_at(row++, 1, text);
+  return row;
+}
+
+}  // namespace
+
+void column_heads(EditKit& kit, int first, std::initializer_list<std::string_view> heads) {
+  rule(kit, one_a_row(kit, first, heads));
+}
+
+void help_lines(EditKit& kit, int first, std::initializer_list<std::string_view> lines) {
+  one_a_row(kit, first, lines);
+}
+
+namespace {
+
 // TABEDIT over lines 1 to n of `cell`, insert stopping at `capacity`; the
 // new number of lines.
 int edit_table(EditKit& kit, int ncol, int n, int shownum, int colw, int fldw, int insdel, int capacity,

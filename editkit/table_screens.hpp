@@ -5,6 +5,7 @@
 // back. The table helpers take TABEDIT's arguments in its own order (NCOL,
 // N, SHOWNUM, COLW, FLDW, INSDEL), the data set's cells last.
 #include <functional>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -35,6 +36,11 @@ inline constexpr const char* kInsertDelete = "I inserts a line, D deletes a line
 std::string data_set_title(const EditKit& kit, std::string_view lead, std::string_view title = "");
 // The line of 80 characters 196 on `row`.
 void rule(EditKit& kit, int row);
+// The column heads of a table, one a row from row `first`, and the rule on
+// the row after the last.
+void column_heads(EditKit& kit, int first, std::initializer_list<std::string_view> heads);
+// Help lines, one a row from row `first`.
+void help_lines(EditKit& kit, int first, std::initializer_list<std::string_view> lines);
 
 // The cell of the data set that line `line`, column `column` of the work
 // table stands for.

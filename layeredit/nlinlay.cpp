@@ -42,10 +42,8 @@ void RELAXFAC(MelqEdit& ed) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
   s.print_at(3, 12, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Relaxation factor for each period"));
-  s.print_at(5, 1, "Period No.                  Relaxation Factor (RELAX)");
-  rule(ed.kit, 6);
-  s.print_at(20, 1, arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(ed.kit, 5, {"Period No.                  Relaxation Factor (RELAX)"});
+  help_lines(ed.kit, 20, {arrows_help(kToControlMenu), kPagingInsertDelete});
   edit_counted(ed.kit, 1, ed.G(NPY), 1, 10, 7, 1, kPeriods,
                [&](int p, int) -> Real& { return ed.sets->RELAXTAB(ed.s(), p); });
 }
@@ -72,13 +70,12 @@ void layer_table_frame(MelqEdit& ed) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
   s.print_at(2, 10, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Nonlinear layer No, type, and stress point"));
-  s.print_at(4, 1, "Sequence              Layer No.     NCLAY    Z of stress point");
-  s.print_at(5, 1, "                      (LAYNO)        (*)         (ZCNOL)");
-  rule(ed.kit, 6);
+  column_heads(ed.kit, 4,
+               {"Sequence              Layer No.     NCLAY    Z of stress point",
+                "                      (LAYNO)        (*)         (ZCNOL)"});
   s.print_at(19, 1, "Note (*) : Enter 0 for granular or 1 for clay");
   s.print_at(21, 1, "Press X to edit additional data");
-  s.print_at(22, 1, arrows_help(kToNonlinearMenu));
-  s.print_at(23, 1, kPagingInsertDelete);
+  help_lines(ed.kit, 22, {arrows_help(kToNonlinearMenu), kPagingInsertDelete});
 }
 
 void NLLAYERS(MelqEdit& ed) {
@@ -114,8 +111,7 @@ void NLSEASON(MelqEdit& ed) {
         s.print_at(2, 15, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Nonlinear Seasonal Information"));
         s.print_at(4, 15, "Please select nonlinear layer to edit and press ENTER");
         rule(ed.kit, 6);
-        s.print_at(22, 1, arrows_help(kToNonlinearMenu));
-        s.print_at(23, 1, kPaging);
+        help_lines(ed.kit, 22, {arrows_help(kToNonlinearMenu), kPaging});
       },
       [&](int j) {
         const bool granular = NCLAY(ed, j) == 0;
@@ -133,8 +129,7 @@ void NLSEASON(MelqEdit& ed) {
         }
         rule(ed.kit, 6);
         s.print_at(18, 34, "Layer No." + free_format(LAYNO(ed, j)));
-        s.print_at(20, 1, four_arrows_help(kToControlMenu));
-        s.print_at(21, 1, kPagingInsertDelete);
+        help_lines(ed.kit, 20, {four_arrows_help(kToControlMenu), kPagingInsertDelete});
         const int npy = whole(ed.G(NPY));
         edit_lines(ed.kit, granular ? 2 : 3, npy, 1, 19, 7,
                    [&](int p, int c) -> Real& { return ed.sets->NLSEASTAB(ed.s(), j, p, c); });

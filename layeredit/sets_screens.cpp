@@ -22,8 +22,7 @@ void period_list(MelqEdit& ed, const char* title) {
   s.print_at(2, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
   s.print_at(4, 18, "Please select period to edit and press ENTER");
   rule(ed.kit, 6);
-  s.print_at(22, 1, arrows_help(kToPreviousScreen));
-  s.print_at(23, 1, kPaging);
+  help_lines(ed.kit, 22, {arrows_help(kToPreviousScreen), kPaging});
 }
 
 void period_table_frame(MelqEdit& ed, int title_row, const char* title, int p) {
@@ -32,8 +31,7 @@ void period_table_frame(MelqEdit& ed, int title_row, const char* title, int p) {
   s.print_at(title_row, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
   rule(ed.kit, 6);
   s.print_at(18, 34, "Period No." + free_format(static_cast<Real>(p)));
-  s.print_at(22, 1, arrows_help(kToPreviousScreen));
-  s.print_at(23, 1, kPaging);
+  help_lines(ed.kit, 22, {arrows_help(kToPreviousScreen), kPaging});
 }
 
 // One line a row, labelled with its line number: the moduli of a period and
@@ -53,8 +51,7 @@ void response_points(MelqEdit& ed, int g) {
   SHOWFILE(ed.kit);
   s.print_at(2, 32, "Load Group No." + free_format(static_cast<Real>(g)));
   rule(ed.kit, 6);
-  s.print_at(20, 1, arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kInsertDelete);
+  help_lines(ed.kit, 20, {arrows_help(kToPreviousScreen), kInsertDelete});
   Real& count = ed.sets->LOADTAB(slot, g, NRNPT);
   if (whole(ed.sets->LOADTAB(slot, g, LOAD)) == 0) {
     s.print_at(4, 1, "Response                       Radial Coordinate");
@@ -73,13 +70,12 @@ void load_table_frame(MelqEdit& ed) {
   Screen& s = ed.screen;
   s.clear();
   s.print_at(1, 17, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Load Information"));
-  s.print_at(3, 1, "Load Grp.  Number   Contact   Contact    Dual     Axle     No. of Response");
-  s.print_at(4, 1, "   No.    of Axles  Radius    Pressure   Spacing  Spacing    Points");
-  s.print_at(5, 1, "           (LOAD)    (CR)      (CP)       (YW)     (XW)      (NR or NPT)");
-  rule(ed.kit, 6);
+  column_heads(ed.kit, 3,
+               {"Load Grp.  Number   Contact   Contact    Dual     Axle     No. of Response",
+                "   No.    of Axles  Radius    Pressure   Spacing  Spacing    Points",
+                "           (LOAD)    (CR)      (CP)       (YW)     (XW)      (NR or NPT)"});
   s.print_at(19, 1, "Press X to edit coordinates of response points");
-  s.print_at(20, 1, arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPagingInsertDelete);
+  help_lines(ed.kit, 20, {arrows_help(kToControlMenu), kPagingInsertDelete});
 }
 
 }  // namespace
@@ -120,10 +116,8 @@ void ZCOORD(MelqEdit& ed) {
   SHOWFILE(ed.kit);
   s.print_at(3, 1,
              data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Z coordinates at which responses are to be computed"));
-  s.print_at(5, 1, "Point No.                       Z Coordinate (ZC)");
-  rule(ed.kit, 6);
-  s.print_at(20, 1, arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(ed.kit, 5, {"Point No.                       Z Coordinate (ZC)"});
+  help_lines(ed.kit, 20, {arrows_help(kToControlMenu), kPagingInsertDelete});
   edit_counted(ed.kit, 1, ed.G(NZ), 1, 10, 7, 1, kDepths,
                [&](int i, int) -> Real& { return ed.sets->ZCTAB(ed.s(), i); });
 }
@@ -136,11 +130,9 @@ void LAYTHICK(MelqEdit& ed) {
   SHOWFILE(ed.kit);
   s.print_at(3, 3,
              data_set_title(ed.kit, "DATA SET NUMBER ", " -  Layer Thicknesses, Poisson's Ratios and Unit Weights"));
-  s.print_at(5, 1, "Layer No.         Thickness (TH)   Poisson Ratio (PR)  Unit Weight (GAM) (*)");
-  rule(ed.kit, 6);
+  column_heads(ed.kit, 5, {"Layer No.         Thickness (TH)   Poisson Ratio (PR)  Unit Weight (GAM) (*)"});
   s.print_at(18, 1, "(*) Note: Unit weights are in lb/in^3 and are required only for nonlinear analysis");
-  s.print_at(20, 1, arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPagingInsertDelete);
+  help_lines(ed.kit, 20, {arrows_help(kToControlMenu), kPagingInsertDelete});
   edit_counted(ed.kit, 3, ed.G(NL), 1, 18, 7, 1, kLayers,
                [&](int i, int c) -> Real& { return ed.sets->LPROPTAB(ed.s(), i, c); });
   ed.kit.LAYTAB = 0;
@@ -154,11 +146,10 @@ void INTFACE(MelqEdit& ed) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
   s.print_at(2, 17, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Type of Interface"));
-  s.print_at(4, 1, "Interface                    Type of Interface (INT)");
-  s.print_at(5, 1, "   No.                  (1 for bonded and 0 for unbonded)");
-  rule(ed.kit, 6);
-  s.print_at(20, 1, arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPaging);
+  column_heads(ed.kit, 4,
+               {"Interface                    Type of Interface (INT)",
+                "   No.                  (1 for bonded and 0 for unbonded)"});
+  help_lines(ed.kit, 20, {arrows_help(kToControlMenu), kPaging});
   const int n = whole(ed.G(NL)) - 1;
   edit_lines(ed.kit, 1, n, 1, 10, 7, [&](int i, int) -> Real& { return ed.sets->INTTAB(ed.s(), i); });
 }

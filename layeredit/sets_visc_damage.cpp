@@ -37,11 +37,9 @@ void CREEPTIM(MelqEdit& ed) {
   ed.kit.TYMESCR = 1;
   SHOWFILE(ed.kit);
   s.print_at(2, 12, data_set_title(ed.kit, "DATA SET NUMBER ", " -  Time Durations for Creep"));
-  s.print_at(4, 1, "  Time                           Time Duration");
-  s.print_at(5, 1, "Sequence                            (TYME)");
-  rule(ed.kit, 6);
-  s.print_at(20, 1, arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(ed.kit, 4,
+               {"  Time                           Time Duration", "Sequence                            (TYME)"});
+  help_lines(ed.kit, 20, {arrows_help(kToPreviousScreen), kPagingInsertDelete});
   edit_counted(ed.kit, 1, V(ed, NTYME), 1, 10, 7, 1, kCreepTimes,
                [&](int it, int) -> Real& { return ed.sets->TYMETAB(ed.s(), it); });
   ed.kit.TYMESCR = 0;
@@ -53,11 +51,10 @@ void VISCLAYR(MelqEdit& ed) {
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
   s.print_at(2, 32, data_set_title(ed.kit, "DATA SET NUMBER "));
-  s.print_at(4, 1, "Sequence              Layer No.   Shift Factor  Ref. Temperature");
-  s.print_at(5, 1, "                      (LAYNO)       (BETA)         (TEMPREF)");
-  rule(ed.kit, 6);
-  s.print_at(22, 1, four_arrows_help(kToPreviousScreen));
-  s.print_at(23, 1, kPagingInsertDelete);
+  column_heads(ed.kit, 4,
+               {"Sequence              Layer No.   Shift Factor  Ref. Temperature",
+                "                      (LAYNO)       (BETA)         (TEMPREF)"});
+  help_lines(ed.kit, 22, {four_arrows_help(kToPreviousScreen), kPagingInsertDelete});
   edit_counted(ed.kit, 3, V(ed, NVL), 1, 14, 7, 1, kViscoLayers,
                [&](int v, int c) -> Real& { return ed.sets->VISLAYTAB(ed.s(), v, c); });
 }
@@ -68,8 +65,7 @@ void list_frame(MelqEdit& ed, int title_row, const char* title) {
   SHOWFILE(ed.kit);
   s.print_at(title_row, 20, data_set_title(ed.kit, "DATA SET NUMBER ", title));
   rule(ed.kit, 6);
-  s.print_at(22, 1, arrows_help(kToPreviousScreen));
-  s.print_at(23, 1, kPaging);
+  help_lines(ed.kit, 22, {arrows_help(kToPreviousScreen), kPaging});
 }
 
 void CREEPCMP(MelqEdit& ed) {
@@ -131,11 +127,8 @@ void damage_frame(MelqEdit& ed, const std::string& title, const char* head4, con
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
   s.print_at(2, 17, title);
-  s.print_at(4, 1, head4);
-  s.print_at(5, 1, head5);
-  rule(ed.kit, 6);
-  s.print_at(20, 1, four_arrows_help(kToPreviosScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(ed.kit, 4, {head4, head5});
+  help_lines(ed.kit, 20, {four_arrows_help(kToPreviosScreen), kPagingInsertDelete});
 }
 
 void BOTTENS(MelqEdit& ed) {

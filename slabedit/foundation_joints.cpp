@@ -57,11 +57,8 @@ void foundation_list(Torvedit& t, const FoundationForm& f, bool layered) {
   Screen& s = t.screen;
   SHOWFILE(t.kit);
   s.print_at(2, 32, data_set_title(t.kit, "DATA SET NUMBER"));
-  s.print_at(4, 1, f.head4);
-  s.print_at(5, 1, f.head5);
-  rule(t.kit, 6);
-  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(t.kit, 4, {f.head4, f.head5});
+  help_lines(t.kit, 20, {four_arrows_help(kToPreviousScreen), kPagingInsertDelete});
   if (layered) t.kit.LAYTAB = 1;
   t.kit.SUBTAB = 1;
   edit_counted(t.kit, f.ncol, d.FNDTAB(2), 1, f.colw, 7, 1, kFoundList,
@@ -115,13 +112,12 @@ void JOINTINF(Torvedit& t) {
     t.kit.JNTSCR = 1;
     s.clear();
     s.print_at(1, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Joint Information"));
-    s.print_at(3, 1, "Jnt.  Spring Constant Dowel    Dowel    Dowel    Joint    Loose    No. of");
-    s.print_at(4, 1, "No.   Shear   Moment  Support  Diam.    Spacing  Width    Gap      Nodes");
-    s.print_at(5, 1, "    (SPCON1) (SPCON2) (SCKV)   (BD)     (BS)     (WJ)     (GDC)    (NNAJ)");
-    rule(t.kit, 6);
+    column_heads(t.kit, 3,
+                 {"Jnt.  Spring Constant Dowel    Dowel    Dowel    Joint    Loose    No. of",
+                  "No.   Shear   Moment  Support  Diam.    Spacing  Width    Gap      Nodes",
+                  "    (SPCON1) (SPCON2) (SCKV)   (BD)     (BS)     (WJ)     (GDC)    (NNAJ)"});
     s.print_at(19, 1, "Press X to edit the number of dowels along joints");
-    s.print_at(20, 1, four_arrows_help(kToControlMenu));
-    s.print_at(21, 1, kPagingInsertDelete);
+    help_lines(t.kit, 20, {four_arrows_help(kToControlMenu), kPagingInsertDelete});
     edit_counted(t.kit, 8, d.NJOINT(), 1, 9, 7, 1, kJoints, [&](int i, int c) -> Real& { return d.JNTTAB(i, c); });
     if (t.kit.JNTSCR == 0) return;
     t.kit.JNTSCR = 0;
@@ -133,10 +129,8 @@ void JOINTINF(Torvedit& t) {
       continue;
     SHOWFILE(t.kit);
     s.print_at(3, 22, data_set_title(t.kit, "DATA SET NUMBER ") + " -  Joint Number" + number);
-    s.print_at(5, 1, "Nodes along joint               No. of Dowels (BARNO)");
-    rule(t.kit, 6);
-    s.print_at(20, 1, arrows_help(kToPreviousScreen));
-    s.print_at(21, 1, kPagingInsertDelete);
+    column_heads(t.kit, 5, {"Nodes along joint               No. of Dowels (BARNO)"});
+    help_lines(t.kit, 20, {arrows_help(kToPreviousScreen), kPagingInsertDelete});
     t.kit.SUBTAB = 1;
     edit_counted(t.kit, 1, d.NNAJ(joint), 1, 10, 7, 1, kJointNodes,
                  [&](int i, int) -> Real& { return d.BARNOTAB(joint, i); });

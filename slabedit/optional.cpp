@@ -56,16 +56,12 @@ struct NodeList {
 
 void node_list(Torvedit& t, const NodeList& l) {
   SlabDataSet& d = t.ds();
-  Screen& s = t.screen;
   Real& count = l.count(d);
   if (count == 0) return WARNBOX(t.kit, {l.no_lines}, WarnForm::SubTable);
   if (over_capacity(t.kit, count, l.capacity, l.lines_name, "", WarnForm::SubTable)) return;
   optional_title(t, l.title);
-  s.print_at(4, 1, l.head4);
-  s.print_at(5, 1, l.head5);
-  rule(t.kit, 6);
-  s.print_at(20, 1, arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(t.kit, 4, {l.head4, l.head5});
+  help_lines(t.kit, 20, {arrows_help(kToPreviousScreen), kPagingInsertDelete});
   edit_counted(t.kit, l.ncol, count, 1, l.colw, l.fldw, 1, l.capacity,
                [&](int i, int c) -> Real& { return l.cell(d, i, c); });
 }
@@ -82,12 +78,11 @@ void additional_thicknesses(Torvedit& t, int layer) {
     return;
   if (count == 0) count = 1;  // the table opens with one line
   optional_title(t, " -  Additional Thickness for Layer " + std::to_string(layer));
-  s.print_at(4, 1, "Sequence                     Nodal No.         Thickness");
-  s.print_at(5, 1, "  (*)                          (NT)               (T)");
-  rule(t.kit, 6);
+  column_heads(t.kit, 4,
+               {"Sequence                     Nodal No.         Thickness",
+                "  (*)                          (NT)               (T)"});
   s.print_at(19, 1, "(*) Use I to add more points");
-  s.print_at(20, 1, arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  help_lines(t.kit, 20, {arrows_help(kToPreviousScreen), kPagingInsertDelete});
   edit_counted(t.kit, 2, count, 1, 18, 7, 1, kAddThick, table);
   if (table(1, 1) == 0) count = 0;  // a first node number of 0: no additional thickness
 }

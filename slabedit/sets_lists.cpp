@@ -35,8 +35,7 @@ void coordinates(Torvedit& t, char axis) {
     s.print_at(2, 7, data_set_title(t.kit, "DATA SET NUMBER ") + " -  " + a + " Coordinates for finite element mesh");
     s.print_at(4, 18, "Please select slab to edit and press ENTER");
     rule(t.kit, 5);
-    s.print_at(22, 1, arrows_help(kToControlMenu));
-    s.print_at(23, 1, kPaging);
+    help_lines(t.kit, 22, {arrows_help(kToControlMenu), kPaging});
   };
   selection_list(t.kit, t.kit.SELLIST, d.NSLAB(), draw_list, [&](int slab) {
     t.kit.LINELAB = 1;
@@ -51,10 +50,8 @@ void coordinates(Torvedit& t, char axis) {
       SHOWFILE(t.kit);
       s.print_at(3, 20,
                  data_set_title(t.kit, "DATA SET NUMBER ") + " -  " + a + " coordinate for slab No." + number(slab));
-      s.print_at(5, 1, "Sequence                             " + a);
-      rule(t.kit, 6);
-      s.print_at(22, 1, arrows_help(kToPreviousScreen));
-      s.print_at(23, 1, kPagingInsertDelete);
+      column_heads(t.kit, 5, {"Sequence                             " + a});
+      help_lines(t.kit, 22, {arrows_help(kToPreviousScreen), kPagingInsertDelete});
       edit_counted(t.kit, 1, count, 1, 10, 7, 1, kCoords,
                    [&](int i, int) -> Real& { return axis == 'X' ? d.XCOTAB(slab, i) : d.YCOTAB(slab, i); });
     }
@@ -90,12 +87,9 @@ void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
     t.kit.MASTSCR = 1;
     SHOWFILE(t.kit);
     s.print_at(2, 17, data_set_title(t.kit, "  DATA SET NUMBER ") + m.title);
-    s.print_at(4, 1, m.head4);
-    s.print_at(5, 1, m.head5);
-    rule(t.kit, 6);
+    column_heads(t.kit, 4, {m.head4, m.head5});
     s.print_at(19, 1, m.press_x);
-    s.print_at(20, 1, arrows_help(kToControlMenu));
-    s.print_at(21, 1, m.help21);
+    help_lines(t.kit, 20, {arrows_help(kToControlMenu), m.help21});
     edit_counted(t.kit, 1, d.NLG(), 1, 10, 7, m.master_insdel, kLoadGroups,
                  [&](int j, int) -> Real& { return m.count(d, j); });
     if (t.kit.XFLAG != 1) {
@@ -124,23 +118,21 @@ void draw_areas(Torvedit& t, int group) {
   Screen& s = t.screen;
   s.clear();
   s.print_at(1, 32, "Load Group No." + number(group));
-  s.print_at(3, 1, "Load       Slab        X Coordinates      Y Coordinates    Contact");
-  s.print_at(4, 1, "Sequence    No.       Left      Right     Bottom    Top    Pressure");
-  s.print_at(5, 1, "           (LS)       (XL1)     (XL2)     (YL1)    (YL2)     (QQ)");
-  rule(t.kit, 6);
-  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(t.kit, 3,
+               {"Load       Slab        X Coordinates      Y Coordinates    Contact",
+                "Sequence    No.       Left      Right     Bottom    Top    Pressure",
+                "           (LS)       (XL1)     (XL2)     (YL1)    (YL2)     (QQ)"});
+  help_lines(t.kit, 20, {four_arrows_help(kToPreviousScreen), kPagingInsertDelete});
 }
 
 void draw_forces(Torvedit& t, int group) {
   Screen& s = t.screen;
   SHOWFILE(t.kit);
   s.print_at(2, 32, "Load Group No." + number(group));
-  s.print_at(4, 1, "Load                       Nodal Number     Conc. Nodal Force");
-  s.print_at(5, 1, "Sequence                       (NN)               (FF)");
-  rule(t.kit, 6);
-  s.print_at(20, 1, four_arrows_help(kToPreviousScreen));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(t.kit, 4,
+               {"Load                       Nodal Number     Conc. Nodal Force",
+                "Sequence                       (NN)               (FF)"});
+  help_lines(t.kit, 20, {four_arrows_help(kToPreviousScreen), kPagingInsertDelete});
 }
 
 const MasterTable kLoadedAreas = {
@@ -202,20 +194,17 @@ void LOADREP(Torvedit& t) {
     s.print_at(2, 20, title);
     s.print_at(4, 18, "Please select period to edit and press ENTER");
     rule(t.kit, 5);
-    s.print_at(22, 1, arrows_help(kToPreviousScreen));
-    s.print_at(23, 1, kPaging);
+    help_lines(t.kit, 22, {arrows_help(kToPreviousScreen), kPaging});
   };
   selection_list(t.kit, t.kit.SELLIST, d.NPY(), draw_list, [&](int period) {
     t.kit.PERLAB = 0;
     t.kit.LINELAB = 1;
     SHOWFILE(t.kit);
     s.print_at(2, 20, title);
-    s.print_at(4, 1, "Load Group               Number of Load Repetitions");
-    s.print_at(5, 1, "  No.                             (TNLR)");
-    rule(t.kit, 6);
+    column_heads(t.kit, 4,
+                 {"Load Group               Number of Load Repetitions", "  No.                             (TNLR)"});
     s.print_at(18, 34, "Period No." + number(period));
-    s.print_at(22, 1, arrows_help(kToPreviousScreen));
-    s.print_at(23, 1, kPaging);
+    help_lines(t.kit, 22, {arrows_help(kToPreviousScreen), kPaging});
     edit_counted(t.kit, 1, d.NLG(), 1, 10, 7, 0, kLoadGroups,
                  [&](int j, int) -> Real& { return d.TNLRTAB(period, j); });
     t.kit.LINELAB = 0;

@@ -43,11 +43,6 @@ const char* const kCurlingLabels[] = {
 const char* const kNoSlabs =
     "           THE NUMBER OF SLABS IS ZERO IN THE GENERAL INFORMATION";
 
-void heads(Screen& s, int first_row, std::initializer_list<const char*> lines) {
-  int row = first_row;
-  for (const char* l : lines) s.print_at(row++, 1, l);
-}
-
 }  // namespace
 
 void GENINFO(Torvedit& t) {
@@ -80,12 +75,10 @@ void SLABARR(Torvedit& t) {
   t.kit.SLABLIM = 1;
   s.clear();
   s.print_at(1, 22, data_set_title(t.kit, "DATA SET NUMBER ", " -  Slab Arrangements"));
-  heads(s, 3,
-        {"Slab      Number of Nodes     Joint Number on four sides (JONO)",
-         " No.      X axis    Y axis     Left     Right     Bottom     Top", "           (NX)      (NY)"});
-  rule(t.kit, 6);
-  s.print_at(20, 1, four_arrows_help(kToControlMenu));
-  s.print_at(21, 1, kPagingInsertDelete);
+  column_heads(t.kit, 3,
+               {"Slab      Number of Nodes     Joint Number on four sides (JONO)",
+                " No.      X axis    Y axis     Left     Right     Bottom     Top", "           (NX)      (NY)"});
+  help_lines(t.kit, 20, {four_arrows_help(kToControlMenu), kPagingInsertDelete});
   edit_counted(t.kit, 6, d.NSLAB(), 1, 10, 7, 1, kSlabs, [&](int i, int c) -> Real& { return d.SLABTAB(i, c); });
   t.kit.SLABLIM = 0;
 }
@@ -109,8 +102,7 @@ void layer_table(Torvedit& t, int title_column, const std::string& title, const 
   Screen& s = t.screen;
   SHOWFILE(t.kit);
   s.print_at(2, title_column, title);
-  heads(s, 4, {head4, head5});
-  rule(t.kit, 6);
+  column_heads(t.kit, 4, {head4, head5});
   s.print_at(20, 1, four_arrows_help(kToControlMenu));
   edit_lines(t.kit, ncol, kSlabLayers, 1, 18, 7, cell);
 }
@@ -142,9 +134,9 @@ void SEASONAL(Torvedit& t) {
     return;
   SHOWFILE(t.kit);
   s.print_at(2, 8, data_set_title(t.kit, "DATA SET NUMBER", " -  Foundation Seasonal Adjustment Factor"));
-  heads(s, 4,
-        {"Period                            Adjustment Factor", "  No.                                  (FSAF)"});
-  rule(t.kit, 6);
+  column_heads(
+      t.kit, 4,
+      {"Period                            Adjustment Factor", "  No.                                  (FSAF)"});
   s.print_at(20, 1, four_arrows_help(kToControlMenu));
   edit_counted(t.kit, 1, d.NPY(), 1, 18, 7, 1, kPeriods, [&](int i, int) -> Real& { return d.FSAFTAB(i); });
 }
