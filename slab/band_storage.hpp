@@ -71,6 +71,9 @@ class PackedMatrix {
     if (k < 1 || k > size()) table_range_failure("packed offset", k, size());
     return values_[static_cast<std::size_t>(k - 1)];
   }
+  // The NPACK values in their packed order (offset k at [k - 1]): the
+  // inversion's inner loops run over them unchecked, within the shape.
+  Real* data() { return values_.data(); }
 
  private:
   std::size_t place(int i, int j) const {

@@ -107,29 +107,60 @@ void INVPAK(int n, BandStorage& w, RecordSink& console, RecordSink& io) {
   PackedMatrix& A = w.PACK1;
   PackedMatrix& S = w.MULT;
   PackedMatrix& R = w.INVERSE;
-  auto& B = w.COLUMN;
+  if (n > A.order()) table_range_failure("packed subscript", n, A.order());
   S.shape(n);
   R.shape(n);
-  for (int L = 1; L <= n; ++L) {
-    for (int i = 1; i <= n; ++i) B(i) = i == L ? 1.0F : 0.0F;
-    for (int K = 1; K <= n - 1; ++K) {
-      if (L == 1) {  // the factorisation, once
-        const Real d = checked_pivot(A(K, K), K, console, io);
-        for (int I = K + 1; I <= n; ++I) {
-          S(K, I) = A(K, I);
-          A(K, I) = A(K, I) / d;
-        }
-        for (int I = K + 1; I <= n; ++I)
-          for (int J = I; J <= n; ++J) A(I, J) = A(I, J) - A(K, J) * S(K, I);
-      }
-      B(K) = B(K) / A(K, K);
-      for (int I = K + 1; I <= n; ++I) B(I) = B(I) - S(K, I) * B(K);
+  // Element (i, j), i <= j, of a packed matrix at [at(i, j)]: each column of
+  // the upper triangle is contiguous, and along a row the step from column j
+  // to j + 1 is j.
+  auto at = [](int i, int j) {
+    return static_cast<std::size_t>(j) * static_cast<std::size_t>(j - 1) / 2 + static_cast<std::size_t>(i - 1);
+  };
+  Real* a = A.data();
+  Real* s = S.data();
+  Real* b = w.COLUMN.begin();  // b[i - 1]: B(i)
+  std::vector<Real> row(static_cast<std::size_t>(n) + 1);  // row[I]: S(K, I) of the step in hand
+
+  // The factorisation, once: each element takes the same products in the
+  // same order of K as row by row, a column of the upper triangle at a time.
+  for (int K = 1; K <= n - 1; ++K) {
+    const Real d = checked_pivot(a[at(K, K)], K, console, io);
+    for (int I = K + 1; I <= n; ++I) {
+      s[at(K, I)] = a[at(K, I)];
+      row[static_cast<std::size_t>(I)] = s[at(K, I)];
+      a[at(K, I)] = a[at(K, I)] / d;
     }
-    if (L == 1) checked_pivot(A(n, n), n, console, io);
-    B(n) = B(n) / A(n, n);
-    for (int I = n - 1; I >= 1; --I)
-      for (int J = I + 1; J <= n; ++J) B(I) = B(I) - A(I, J) * B(J);
-    for (int I = L; I <= n; ++I) R(L, I) = B(I);
+    for (int J = K + 1; J <= n; ++J) {
+      Real* aj = a + at(1, J);  // aj[I - 1]: A(I, J)
+      const Real akj = aj[K - 1];
+      for (int I = K + 1; I <= J; ++I) aj[I - 1] = aj[I - 1] - akj * row[static_cast<std::size_t>(I)];
+    }
+  }
+  checked_pivot(a[at(n, n)], n, console, io);
+
+  // The columns of the identity, one after another.
+  for (int L = 1; L <= n; ++L) {
+    for (int i = 1; i <= n; ++i) b[i - 1] = i == L ? 1.0F : 0.0F;
+    for (int K = 1; K <= n - 1; ++K) {
+      b[K - 1] = b[K - 1] / a[at(K, K)];
+      const Real bk = b[K - 1];
+      std::size_t sk = at(K, K + 1);  // S(K, I), I = K + 1 on
+      for (int I = K + 1; I <= n; ++I) {
+        b[I - 1] = b[I - 1] - s[sk] * bk;
+        sk += static_cast<std::size_t>(I);
+      }
+    }
+    b[n - 1] = b[n - 1] / a[at(n, n)];
+    for (int I = n - 1; I >= 1; --I) {
+      Real bi = b[I - 1];
+      std::size_t ai = at(I, I + 1);  // A(I, J), J = I + 1 on
+      for (int J = I + 1; J <= n; ++J) {
+        bi = bi - a[ai] * b[J - 1];
+        ai += static_cast<std::size_t>(J);
+      }
+      b[I - 1] = bi;
+    }
+    for (int I = L; I <= n; ++I) R(L, I) = b[I - 1];
   }
   for (int k = 1; k <= A.size(); ++k) A.at(k) = R.at(k);
 }

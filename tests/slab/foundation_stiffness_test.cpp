@@ -149,6 +149,73 @@ TEST(FoundationStiffness, ZeroSeasonalFactorGivesNoStiffness) {
   for (int k = 1; k <= r.s->NPACK; ++k) EXPECT_EQ(r.w->PACK1.at(k), 0.0F);
 }
 
+// The elimination of INVPAK step by step as its rule reads, row by row, on
+// a dense single-precision matrix: the factorisation at the first column,
+// then each column of the identity solved forward and back.
+std::vector<std::vector<Real>> stepwise_inverse(std::vector<std::vector<Real>> a) {
+  const int n = static_cast<int>(a.size());
+  auto A = [&](int i, int j) -> Real& { return a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]; };
+  std::vector<std::vector<Real>> s(a.size(), std::vector<Real>(a.size(), 0.0F)), r = s;
+  std::vector<Real> b(a.size());
+  for (int L = 1; L <= n; ++L) {
+    for (int i = 1; i <= n; ++i) b[static_cast<std::size_t>(i - 1)] = i == L ? 1.0F : 0.0F;
+    auto B = [&](int i) -> Real& { return b[static_cast<std::size_t>(i - 1)]; };
+    auto S = [&](int k, int i) -> Real& { return s[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i - 1)]; };
+    for (int K = 1; K <= n - 1; ++K) {
+      if (L == 1) {
+        for (int I = K + 1; I <= n; ++I) {
+          S(K, I) = A(K, I);
+          A(K, I) = A(K, I) / A(K, K);
+        }
+        for (int I = K + 1; I <= n; ++I)
+          for (int J = I; J <= n; ++J) A(I, J) = A(I, J) - A(K, J) * S(K, I);
+      }
+      B(K) = B(K) / A(K, K);
+      for (int I = K + 1; I <= n; ++I) B(I) = B(I) - S(K, I) * B(K);
+    }
+    B(n) = B(n) / A(n, n);
+    for (int I = n - 1; I >= 1; --I)
+      for (int J = I + 1; J <= n; ++J) B(I) = B(I) - A(I, J) * B(J);
+    for (int I = L; I <= n; ++I) r[static_cast<std::size_t>(L - 1)][static_cast<std::size_t>(I - 1)] = B(I);
+  }
+  return r;
+}
+
+// INVPAK works column by column of the packed triangle, but each value takes
+// the products of the rule in the rule's order: the inverse is the stepwise
+// one bit for bit, here for a symmetric positive definite matrix of order 37
+// with couplings of every size.
+TEST(FoundationStiffness, InversionIsTheStepwiseEliminationBitForBit) {
+  const int n = 37;
+  std::vector<std::vector<Real>> a(n, std::vector<Real>(n, 0.0F));
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j) {
+      const Real v = i == j ? 3.0F + 0.01F * static_cast<Real>(i)
+                            : 0.9F * std::cos(static_cast<Real>(i * 7 + j * 3)) / static_cast<Real>(1 + j - i);
+      a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)] = v;
+    }
+  auto w = std::make_unique<BandStorage>();
+  slabliq_test::Lines console, io;
+  w->PACK1.shape(n);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j) w->PACK1(i, j) = a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)];
+  INVPAK(n, *w, console, io);
+  const std::vector<std::vector<Real>> r = stepwise_inverse(a);
+  for (int i = 1; i <= n; ++i)
+    for (int j = i; j <= n; ++j)
+      EXPECT_EQ(w->PACK1(i, j), r[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(j - 1)]) << i << ", " << j;
+  // And it is the inverse.
+  for (int i = 1; i <= n; ++i) {
+    double product = 0;
+    for (int k = 1; k <= n; ++k) {
+      const double aik = i <= k ? a[static_cast<std::size_t>(i - 1)][static_cast<std::size_t>(k - 1)]
+                                : a[static_cast<std::size_t>(k - 1)][static_cast<std::size_t>(i - 1)];
+      product += aik * w->PACK1(k, 1);
+    }
+    EXPECT_NEAR(product, i == 1 ? 1.0 : 0.0, 1e-5) << i;
+  }
+}
+
 // INVPAK on matrices of order 1 and 2 worked by hand, and a matrix that is
 // not positive definite: its second pivot is 1 - 2 x 2 = -3.
 TEST(FoundationStiffness, InversionByHandAndItsPivotStop) {
