@@ -82,20 +82,26 @@ void back_substitute(BandStorage& w) {
 void check_and_keep_solution(BandStorage& w) {
   const Band& k = w.STIFF;
   const int neq = k.neq(), nb = k.nb();
-  Dbl* r = w.SROW.begin();
-  for (int I = 1; I <= neq; ++I) r[I - 1] = w.RHS(I);
+  const Dbl* x = w.X.begin();  // x[I - 1]: unknown I
+  const Dbl* rhs = w.RHS.begin();
+  Dbl* r = w.SROW.begin();  // r[I - 1]: the residual of equation I
+  std::copy(rhs, rhs + neq, r);
   Dbl largest = 0.0;
   for (int I = 1; I <= neq; ++I) {
     const Dbl* p = k.row(I);
-    const Dbl xi = w.X(I);
-    largest = std::max({largest, std::fabs(w.RHS(I)), std::fabs(p[0] * xi)});
-    r[I - 1] -= p[0] * xi;
+    const Dbl xi = x[I - 1];
+    const Dbl* after = x + I;  // after[J - 1]: unknown I + J
+    Dbl* below = r + I;        // below[J - 1]: the residual of equation I + J
+    Dbl ri = r[I - 1] - p[0] * xi;
+    Dbl big = std::max(std::fabs(rhs[I - 1]), std::fabs(p[0] * xi));
     for (int J = 1; J <= inside(I, neq, nb); ++J) {
-      const Dbl to_row = p[J] * w.X(I + J), to_column = p[J] * xi;
-      largest = std::max({largest, std::fabs(to_row), std::fabs(to_column)});
-      r[I - 1] -= to_row;
-      r[I + J - 1] -= to_column;
+      const Dbl to_row = p[J] * after[J - 1], to_column = p[J] * xi;
+      ri -= to_row;
+      below[J - 1] -= to_column;
+      big = std::max(big, std::max(std::fabs(to_row), std::fabs(to_column)));
     }
+    r[I - 1] = ri;
+    largest = std::max(largest, big);
   }
   for (int I = 1; I <= neq; ++I) {
     const Dbl x = w.X(I), residual = r[I - 1];
