@@ -39,6 +39,10 @@ void WARNBOX(EditKit& kit, const std::vector<WarnLine>& lines, WarnForm form) {
   }
 }
 
+void warn(EditKit& kit, int blanks, std::string_view message, WarnForm form) {
+  WARNBOX(kit, {{1, std::string(static_cast<std::size_t>(blanks), ' ') + std::string(message)}}, form);
+}
+
 bool over_capacity(EditKit& kit, Real count, int capacity, std::string_view what, std::string_view where,
                    WarnForm form) {
   if (editkit::whole(count) <= capacity) return false;

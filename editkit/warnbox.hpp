@@ -32,6 +32,13 @@ struct WarnLine {
 // message lines from row 10, then the prompt and its wait.
 void WARNBOX(EditKit& kit, const std::vector<WarnLine>& lines, WarnForm form);
 
+// A guard's warning page: `message` after `blanks` blanks on row 10.
+void warn(EditKit& kit, int blanks, std::string_view message, WarnForm form = WarnForm::GuardEsc);
+// Guard messages that both editors show.
+inline constexpr const char* kLoadGroupsZero = "THE NUMBER OF LOAD GROUPS IS ZERO IN THE GENERAL INFORMATION";
+inline constexpr const char* kPeriodsZero = "THE NUMBER OF PERIODS PER YEAR IS ZERO IN THE GENERAL INFORMATION";
+inline constexpr const char* kNoDamage = "YOU HAVE SELECTED NO DAMAGE ANALYSIS IN THE GENERAL INFORMATION";
+
 // A count beyond the capacity of its table: the warning page in the form
 // given, with "<what> IS MORE THAN <capacity><where>" centred on row 10;
 // true when the screen must not open.

@@ -54,8 +54,4 @@ void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, 
   WARNBOX(ed.kit, lines, form);
 }
 
-void warn(MelqEdit& ed, int blanks, const std::string& message, WarnForm form) {
-  WARNBOX(ed, {std::string(static_cast<std::size_t>(blanks), ' ') + message}, form);
-}
-
 }  // namespace pave::layeredit

@@ -49,7 +49,6 @@ EditorEnd run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* 
 // from column `column`.
 void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, int column = 1);
 // A guard's warning: one message row with its leading blanks.
-void warn(MelqEdit& ed, int blanks, const std::string& message, WarnForm form = WarnForm::GuardEsc);
 
 // Save and Load of the main menu; false when the prompt was cancelled with "*".
 bool SAVEDATA(MelqEdit& ed);

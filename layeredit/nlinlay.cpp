@@ -37,7 +37,7 @@ void NLGENERL(MelqEdit& ed) {
 }
 
 void RELAXFAC(MelqEdit& ed) {
-  if (ed.G(NPY) == 0) return warn(ed, 7, kPeriodsZero);
+  if (ed.G(NPY) == 0) return warn(ed.kit, 7, kPeriodsZero);
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
@@ -79,7 +79,7 @@ void layer_table_frame(MelqEdit& ed) {
 }
 
 void NLLAYERS(MelqEdit& ed) {
-  if (N(ed, NOLAY) == 0) return warn(ed, 4, kNonlinearLayersZero);
+  if (N(ed, NOLAY) == 0) return warn(ed.kit, 4, kNonlinearLayersZero);
   if (beyond_capacity(ed, N(ed, NOLAY), kNonlinearLayers, "NONLINEAR LAYERS")) return;
   EditKit& kit = ed.kit;
   kit.NLLSCR = 1;
@@ -100,7 +100,7 @@ void NLLAYERS(MelqEdit& ed) {
 }
 
 void NLSEASON(MelqEdit& ed) {
-  if (N(ed, NOLAY) == 0) return warn(ed, 2, kNonlinearLayersZero);
+  if (N(ed, NOLAY) == 0) return warn(ed.kit, 2, kNonlinearLayersZero);
   if (beyond_capacity(ed, N(ed, NOLAY), kNonlinearLayers, "NONLINEAR LAYERS")) return;
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   Screen& s = ed.screen;
@@ -145,7 +145,7 @@ void seasonal_item(MelqEdit& ed) {
 
 void NLMENU(MelqEdit& ed) {
   if (ed.G(MATL) == 1 || ed.G(MATL) == 3)
-    return warn(ed, 10, "A LINEAR MATERIAL WAS SELECTED IN THE GENERAL INFORMATION");
+    return warn(ed.kit, 10, "A LINEAR MATERIAL WAS SELECTED IN THE GENERAL INFORMATION");
   sub_menu(ed, 20, "   Nonlinear Layers Menu",
            {{"   NONLINEAR GENERAL INFORMATION", [&] { NLGENERL(ed); }},
             {"   RELAXATION FACTOR FOR EACH PERIOD", [&] { RELAXFAC(ed); }},

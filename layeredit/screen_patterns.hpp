@@ -14,9 +14,6 @@ namespace pave::layeredit {
 
 // Guard messages that several screens show.
 inline constexpr const char* kLayersZero = "THE NUMBER OF LAYERS IS ZERO IN THE GENERAL INFORMATION";
-inline constexpr const char* kPeriodsZero = "THE NUMBER OF PERIODS PER YEAR IS ZERO IN THE GENERAL INFORMATION";
-inline constexpr const char* kLoadGroupsZero = "THE NUMBER OF LOAD GROUPS IS ZERO IN THE GENERAL INFORMATION";
-inline constexpr const char* kNoDamage = "YOU HAVE SELECTED NO DAMAGE ANALYSIS IN THE GENERAL INFORMATION";
 inline constexpr const char* kViscoLayersZero = "THE NUMBER OF VISCOELASTIC LAYERS IS ZERO";
 inline constexpr const char* kNonlinearLayersZero =
     "THE NUMBER OF NONLINEAR LAYERS IS ZERO IN THE NONLINEAR GENERAL INFORMATION";

@@ -123,7 +123,7 @@ void ZCOORD(MelqEdit& ed) {
 }
 
 void LAYTHICK(MelqEdit& ed) {
-  if (ed.G(NL) == 0) return warn(ed, 11, kLayersZero);
+  if (ed.G(NL) == 0) return warn(ed.kit, 11, kLayersZero);
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   Screen& s = ed.screen;
   ed.kit.LAYTAB = 1;
@@ -140,8 +140,8 @@ void LAYTHICK(MelqEdit& ed) {
 
 void INTFACE(MelqEdit& ed) {
   if (ed.G(NL) < 2)
-    return warn(ed, 7, "THE NUMBER OF LAYERS IS LESS THAN 2 IN THE GENERAL INFORMATION", WarnForm::ShortEsc);
-  if (ed.G(NBOND) == 1) return warn(ed, 5, "YOU HAVE SELECTED ALL INTERFACES BONDED IN THE GENERAL INFORMATION");
+    return warn(ed.kit, 7, "THE NUMBER OF LAYERS IS LESS THAN 2 IN THE GENERAL INFORMATION", WarnForm::ShortEsc);
+  if (ed.G(NBOND) == 1) return warn(ed.kit, 5, "YOU HAVE SELECTED ALL INTERFACES BONDED IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
@@ -155,8 +155,8 @@ void INTFACE(MelqEdit& ed) {
 }
 
 void MODULI(MelqEdit& ed) {
-  if (ed.G(NL) == 0) return warn(ed, 10, kLayersZero);
-  if (ed.G(NPY) == 0) return warn(ed, 7, kPeriodsZero);
+  if (ed.G(NL) == 0) return warn(ed.kit, 10, kLayersZero);
+  if (ed.G(NPY) == 0) return warn(ed.kit, 7, kPeriodsZero);
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   if (beyond_capacity(ed, ed.G(NL), kLayers, "LAYERS")) return;
   const char* title = " -  Layer Moduli";
@@ -170,7 +170,7 @@ void MODULI(MelqEdit& ed) {
 }
 
 void LOADINFO(MelqEdit& ed) {
-  if (ed.G(NLG) == 0) return warn(ed, 8, kLoadGroupsZero);
+  if (ed.G(NLG) == 0) return warn(ed.kit, 8, kLoadGroupsZero);
   if (beyond_capacity(ed, ed.G(NLG), kGroups, "LOAD GROUPS")) return;
   EditKit& kit = ed.kit;
   kit.MASTSCR = 1;
@@ -195,9 +195,9 @@ void LOADINFO(MelqEdit& ed) {
 }
 
 void LOADREP(MelqEdit& ed) {
-  if (ed.G(NDAMA) == 0) return warn(ed, 8, kNoDamage);
-  if (ed.G(NLG) == 0) return warn(ed, 8, kLoadGroupsZero);
-  if (ed.G(NPY) == 0) return warn(ed, 6, kPeriodsZero);
+  if (ed.G(NDAMA) == 0) return warn(ed.kit, 8, kNoDamage);
+  if (ed.G(NLG) == 0) return warn(ed.kit, 8, kLoadGroupsZero);
+  if (ed.G(NPY) == 0) return warn(ed.kit, 6, kPeriodsZero);
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   if (beyond_capacity(ed, ed.G(NLG), kGroups, "LOAD GROUPS")) return;
   const char* title = " -  Load Repetitions";

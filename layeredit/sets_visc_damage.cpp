@@ -31,7 +31,7 @@ void VISCGEN(MelqEdit& ed) {
 }
 
 void CREEPTIM(MelqEdit& ed) {
-  if (V(ed, NTYME) == 0) return warn(ed, 15, "THE NUMBER OF TIME DURATIONS FOR CREEP  IS ZERO");
+  if (V(ed, NTYME) == 0) return warn(ed.kit, 15, "THE NUMBER OF TIME DURATIONS FOR CREEP  IS ZERO");
   if (beyond_capacity(ed, V(ed, NTYME), kCreepTimes, "TIME DURATIONS FOR CREEP")) return;
   Screen& s = ed.screen;
   ed.kit.TYMESCR = 1;
@@ -46,7 +46,7 @@ void CREEPTIM(MelqEdit& ed) {
 }
 
 void VISCLAYR(MelqEdit& ed) {
-  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+  if (V(ed, NVL) == 0) return warn(ed.kit, 18, kViscoLayersZero);
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   Screen& s = ed.screen;
   SHOWFILE(ed.kit);
@@ -70,8 +70,8 @@ void list_frame(MelqEdit& ed, int title_row, const char* title) {
 
 void CREEPCMP(MelqEdit& ed) {
   if (V(ed, NTYME) == 0)
-    return warn(ed, 4, "THE NUMBER OF TIME DURATIONS FOR CREEP ZERO IN THE GENERAL INFORMATION");
-  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+    return warn(ed.kit, 4, "THE NUMBER OF TIME DURATIONS FOR CREEP ZERO IN THE GENERAL INFORMATION");
+  if (V(ed, NVL) == 0) return warn(ed.kit, 18, kViscoLayersZero);
   if (beyond_capacity(ed, V(ed, NTYME), kCreepTimes, "TIME DURATIONS FOR CREEP")) return;
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   const char* title = " -  Creep compliance";
@@ -94,9 +94,9 @@ void CREEPCMP(MelqEdit& ed) {
 }
 
 void VISCTEMP(MelqEdit& ed) {
-  if (V(ed, DUR) == 0) return warn(ed, 9, "YOU HAVE SELECTED STATIONARY LOAD IN THE GENERAL INFORMATION");
-  if (ed.G(NPY) == 0) return warn(ed, 7, kPeriodsZero);
-  if (V(ed, NVL) == 0) return warn(ed, 18, kViscoLayersZero);
+  if (V(ed, DUR) == 0) return warn(ed.kit, 9, "YOU HAVE SELECTED STATIONARY LOAD IN THE GENERAL INFORMATION");
+  if (ed.G(NPY) == 0) return warn(ed.kit, 7, kPeriodsZero);
+  if (V(ed, NVL) == 0) return warn(ed.kit, 18, kViscoLayersZero);
   if (beyond_capacity(ed, ed.G(NPY), kPeriods, "PERIODS PER YEAR")) return;
   if (beyond_capacity(ed, V(ed, NVL), kViscoLayers, "VISCOELASTIC LAYERS")) return;
   const char* title = " -  Temperatures";
@@ -133,7 +133,7 @@ void damage_frame(MelqEdit& ed, const std::string& title, const char* head4, con
 
 void BOTTENS(MelqEdit& ed) {
   if (ed.G(NLBT) == 0)
-    return warn(ed, 3, "THE NUMBER OF LAYERS FOR BOTTOM TENSION IS ZERO IN THE GENERAL INFORMATION");
+    return warn(ed.kit, 3, "THE NUMBER OF LAYERS FOR BOTTOM TENSION IS ZERO IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NLBT), kDamageRows, "LAYERS FOR BOTTOM TENSION")) return;
   damage_frame(ed, data_set_title(ed.kit, "  DATA SET NUMBER ", " -  Bottom Tension"),
                "Sequence      Layer No.             Fatigue Coefficients",
@@ -144,7 +144,7 @@ void BOTTENS(MelqEdit& ed) {
 
 void TOPCOMP(MelqEdit& ed) {
   if (ed.G(NLTC) == 0)
-    return warn(ed, 3, "THE NUMBER OF LAYERS FOR TOP COMPRESSION IS ZERO IN THE GENERAL INFORMATION");
+    return warn(ed.kit, 3, "THE NUMBER OF LAYERS FOR TOP COMPRESSION IS ZERO IN THE GENERAL INFORMATION");
   if (beyond_capacity(ed, ed.G(NLTC), kDamageRows, "LAYERS FOR TOP COMPRESSION")) return;
   damage_frame(ed, data_set_title(ed.kit, "   DATA SET NUMBER ", " -  Top Compression"),
                "Sequence            Layer No.      Deformation Coefficients",
@@ -157,7 +157,7 @@ void TOPCOMP(MelqEdit& ed) {
 
 void VISCMENU(MelqEdit& ed) {
   if (ed.G(MATL) == 1 || ed.G(MATL) == 2)
-    return warn(ed, 3, "A VISCOELASTIC MATERIAL HAS NOT  BEEN SELECTED IN THE GENERAL INFORMATION");
+    return warn(ed.kit, 3, "A VISCOELASTIC MATERIAL HAS NOT  BEEN SELECTED IN THE GENERAL INFORMATION");
   sub_menu(ed, 19, "   Viscoelastic Layers Menu",
            {{"   LOAD DURATION, No. OF VISCOELASTIC LAYERS, AND CREEP TIMES", [&] { VISCGEN(ed); }},
             {"   TIME DURATIONS", [&] { CREEPTIM(ed); }},
@@ -168,7 +168,7 @@ void VISCMENU(MelqEdit& ed) {
 }
 
 void DAMGMENU(MelqEdit& ed) {
-  if (ed.G(NDAMA) == 0) return warn(ed, 8, kNoDamage);
+  if (ed.G(NDAMA) == 0) return warn(ed.kit, 8, kNoDamage);
   sub_menu(ed, 19, "   Damage Analysis Information",
            {{"   BOTTOM TENSION", [&] { BOTTENS(ed); }}, {"   TOP COMPRESSION", [&] { TOPCOMP(ed); }}},
            [&](int item) -> int& { return ed.DAMVISITED(ed.s(), item); });

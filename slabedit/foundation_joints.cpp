@@ -100,11 +100,9 @@ void JOINTINF(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   if (d.NJOINT() == 0)
-    return WARNBOX(t.kit, {{1, "           THE NUMBER OF JOINTS IS ZERO IN THE GENERAL INFORMATION"}},
-                   WarnForm::GuardAny);
+    return warn(t.kit, 11, "THE NUMBER OF JOINTS IS ZERO IN THE GENERAL INFORMATION", WarnForm::GuardAny);
   if (d.NSLAB() == 1)
-    return WARNBOX(t.kit, {{1, "           THE NUMBER OF SLABS IS ONE IN THE GENERAL INFORMATION"}},
-                   WarnForm::GuardAny);
+    return warn(t.kit, 11, "THE NUMBER OF SLABS IS ONE IN THE GENERAL INFORMATION", WarnForm::GuardAny);
   if (over_capacity(t.kit, d.NJOINT(), kJoints, "THE NUMBER OF JOINTS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardAny))
     return;

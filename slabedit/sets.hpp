@@ -6,6 +6,9 @@
 
 namespace pave::slabedit {
 
+// The guard of the screens that need slabs.
+inline constexpr const char* kSlabsZero = "THE NUMBER OF SLABS IS ZERO IN THE GENERAL INFORMATION";
+
 void DATASETS(Torvedit& t);
 void CTLMENU(Torvedit& t, int slot);
 

@@ -15,11 +15,6 @@ namespace pave::slabedit {
 
 namespace {
 
-const char* const kNoSlabs = "          THE NUMBER OF SLABS IS ZERO IN THE GENERAL INFORMATION";
-const char* const kNoLoadGroups = "        THE NUMBER OF LOAD GROUPS IS ZERO IN THE GENERAL INFORMATION";
-const char* const kNoPeriods = "      THE NUMBER OF PERIODS PER YEAR IS ZERO IN THE GENERAL INFORMATION";
-const char* const kNoDamage = "        YOU HAVE SELECTED NO DAMAGE ANALYSIS IN THE GENERAL INFORMATION";
-
 std::string number(int n) { return free_format(static_cast<Real>(n)); }
 
 // XCOORD and YCOORD: the slab list, then the coordinates of the chosen slab.
@@ -27,7 +22,7 @@ void coordinates(Torvedit& t, char axis) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
   const std::string a(1, axis);
-  if (d.NSLAB() == 0) return WARNBOX(t.kit, {{1, kNoSlabs}}, WarnForm::GuardEsc);
+  if (d.NSLAB() == 0) return warn(t.kit, 10, kSlabsZero);
   if (over_capacity(t.kit, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
     return;
   const auto draw_list = [&] {
@@ -79,7 +74,7 @@ struct MasterTable {
 void master_and_sub_tables(Torvedit& t, const MasterTable& m) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NLG() == 0) return WARNBOX(t.kit, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
+  if (d.NLG() == 0) return warn(t.kit, 8, kLoadGroupsZero);
   if (over_capacity(t.kit, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc))
     return;
@@ -179,9 +174,9 @@ void CONCLOAD(Torvedit& t) { master_and_sub_tables(t, kConcentratedLoads); }
 void LOADREP(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NLG() == 0) return WARNBOX(t.kit, {{1, kNoLoadGroups}}, WarnForm::GuardEsc);
-  if (d.NPY() == 0) return WARNBOX(t.kit, {{1, kNoPeriods}}, WarnForm::GuardEsc);
-  if (d.NDAMA() == 0) return WARNBOX(t.kit, {{1, kNoDamage}}, WarnForm::GuardEsc);
+  if (d.NLG() == 0) return warn(t.kit, 8, kLoadGroupsZero);
+  if (d.NPY() == 0) return warn(t.kit, 6, kPeriodsZero);
+  if (d.NDAMA() == 0) return warn(t.kit, 8, kNoDamage);
   if (over_capacity(t.kit, d.NLG(), kLoadGroups, "THE NUMBER OF LOAD GROUPS", " IN THE GENERAL INFORMATION",
                     WarnForm::GuardEsc) ||
       over_capacity(t.kit, d.NPY(), kPeriods, "THE NUMBER OF PERIODS PER YEAR", " IN THE GENERAL INFORMATION",

@@ -40,9 +40,6 @@ const char* const kCurlingLabels[] = {
     "Maximum allowable deflection (FMAX)",
 };
 
-const char* const kNoSlabs =
-    "           THE NUMBER OF SLABS IS ZERO IN THE GENERAL INFORMATION";
-
 }  // namespace
 
 void GENINFO(Torvedit& t) {
@@ -69,7 +66,7 @@ void GENINFO(Torvedit& t) {
 void SLABARR(Torvedit& t) {
   SlabDataSet& d = t.ds();
   Screen& s = t.screen;
-  if (d.NSLAB() == 0) return WARNBOX(t.kit, {{1, kNoSlabs}}, WarnForm::GuardEsc);
+  if (d.NSLAB() == 0) return warn(t.kit, 11, kSlabsZero);
   if (over_capacity(t.kit, d.NSLAB(), kSlabs, "THE NUMBER OF SLABS", " IN THE GENERAL INFORMATION", WarnForm::GuardEsc))
     return;
   t.kit.SLABLIM = 1;
