@@ -48,7 +48,6 @@ EditorEnd run_melqedit(Screen& screen, Keyboard& keyboard, Clock& clock, Clock* 
 // The warning page (editkit/warnbox.hpp): message rows from row 10, each
 // from column `column`.
 void WARNBOX(MelqEdit& ed, const std::vector<std::string>& rows, WarnForm form, int column = 1);
-// A guard's warning: one message row with its leading blanks.
 
 // Save and Load of the main menu; false when the prompt was cancelled with "*".
 bool SAVEDATA(MelqEdit& ed);
