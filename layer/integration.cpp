@@ -1,10 +1,13 @@
 #include "layer/integration.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
+#include <vector>
 
 #include "layer/bessel.hpp"
 #include "layer/coefficients.hpp"
@@ -117,7 +120,7 @@ class CoefficientSource {
  public:
   CoefficientSource(const LayerStack& st, bool bonded, const Table1<int, kMaxInterfaces>& INT, CoefficientTable* shared,
                     RecordSink& IO)
-      : st_(st), bonded_(bonded), INT_(INT), shared_(shared), IO_(IO), sys_(std::make_unique<InterfaceSystem>()) {
+      : st_(st), bonded_(bonded), INT_(INT), shared_(shared), IO_(IO) {
     all_bonded_.fill(1);
   }
 
@@ -144,7 +147,9 @@ class CoefficientSource {
       BONDCF(bonded_chain_, st_, m, kLayeredSystemGuards);
       chain_ = bonded_chain_.V(2) != 0 && bonded_chain_.V(4) != 0;
     }
-    if (!chain_) INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
+    if (chain_) return;
+    if (!sys_) sys_ = std::make_unique<InterfaceSystem>();  // made when first needed: it is large
+    INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
   }
 
   void layer(Real m, int L) {
@@ -294,6 +299,112 @@ Coefficients<Dbl> less_half_space(const Coefficients<Dbl>& c, Real nu) {
   return d;
 }
 
+// The Bessel values of distance ratio rho at x.
+DistanceBessel distance_bessel(Real rho, Real x, bool need_j1r) {
+  DistanceBessel d;
+  d.valid = true;
+  d.rho = rho;
+  if (std::fabs(rho) < kCentreDistance) {
+    d.J0r = 1.0f;
+    d.J1r = 0.0f;
+  } else {
+    d.J0r = bessel_j0(rho * x);
+    if (need_j1r) d.J1r = bessel_j1(rho * x);
+    if (rho - 1 > 0) d.J1q = bessel_j1(x / rho);
+  }
+  return d;
+}
+
+// The transform variable of x at distance ratio rho: x = m max(CR, r) / H.
+Real transform_variable(Real x, Real rho, Real S) { return rho - 1 > 0 ? x * S / rho : x * S; }
+
+// Small m. The table's intervals suit kernels that change on the scale of
+// the layers' thicknesses; under a stiff layer on a far softer one the
+// kernels change near m of 0.01 and less, which the first interval's four
+// points cannot follow. For each distance ratio a probe, the integrand of
+// the surface displacement (which weighs small m the most), is integrated
+// over the interval by the four-point rule and by the rule on the two
+// halves; where the two differ by more than DEL / 4 of the probe's running
+// integral (or 1E-5 of it, the resolution of its single-precision terms),
+// the halves are cut again, to a depth of 12. The pairs of that distance
+// ratio then take the pieces so found. The first cycle is tested for every
+// distance ratio, the next ones while the one before them was cut. The
+// pieces depend only on the solution and the distance ratio, so a pair's
+// integral stays the same whichever pairs are integrated with it.
+struct Piece {
+  Real lo = 0, hi = 0;
+};
+
+class SmallM {
+ public:
+  SmallM(const Geometry& g, CoefficientSource& c, Real DEL)
+      : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4) {}
+
+  // The pieces of [lo, hi] for distance ratio rho in cycle IC; nullptr where
+  // the interval needs no cutting (or is not tested).
+  const std::vector<Piece>* pieces(int IC, Real lo, Real hi, Real rho) {
+    const std::uint32_t key = std::bit_cast<std::uint32_t>(rho);
+    Probe& probe = probes_[key];
+    if (probe.cycle == IC) return probe.cut ? &probe.pieces : nullptr;
+    const bool tested = probe.cycle == 0 ? IC == 1 : probe.cut && probe.cycle == IC - 1;
+    probe.cycle = IC;
+    probe.cut = false;
+    if (!tested || IC > kLastTestedCycle) return nullptr;
+    probe.pieces.clear();
+    const Dbl whole = rule(lo, hi, rho);
+    const Dbl allowed = tolerance_ * (std::fabs(probe.total) + std::fabs(whole)) / (static_cast<Dbl>(hi) - lo);
+    probe.total += cut(lo, hi, rho, whole, allowed, 0, probe.pieces);
+    probe.cut = probe.pieces.size() > 1;
+    return probe.cut ? &probe.pieces : nullptr;
+  }
+
+ private:
+  static constexpr int kLastTestedCycle = 8, kDeepest = 12;
+  struct Probe {
+    int cycle = 0;
+    bool cut = false;
+    Dbl total = 0;
+    std::vector<Piece> pieces;
+  };
+
+  // The probe's integrand at x: J1(x) J0(rho x) Wf / m inside the circle,
+  // J1(x / rho) J0(x) Wf / (rho m) outside, Wf the displacement bracket of
+  // the top layer at the surface.
+  Dbl probe(Real x, Real rho) {
+    const Real m = transform_variable(x, rho, g_.S);
+    if (!(m > 0)) return 0;
+    const Brackets b = brackets(c_.of(m, 1), g_, 1, 0, m, g_.stack.PR(1), false);
+    const bool outside = rho - 1 > 0;
+    const Dbl J = outside ? static_cast<Dbl>(bessel_j1(x / rho)) * bessel_j0(x) / rho
+                          : static_cast<Dbl>(bessel_j1(x)) * (std::fabs(rho) < kCentreDistance ? 1.0f : bessel_j0(rho * x));
+    return J * b.Wf / m;
+  }
+
+  Dbl rule(Real lo, Real hi, Real rho) {
+    Dbl sum = 0;
+    for (int L = 0; L < 4; ++L) sum += static_cast<Dbl>(kGaussWeight[L]) * probe(kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2, rho);
+    return sum * (static_cast<Dbl>(hi) - lo) / 2;
+  }
+
+  // Appends the pieces of [lo, hi] (whose four-point value is `whole`) and
+  // returns their probe integral.
+  Dbl cut(Real lo, Real hi, Real rho, Dbl whole, Dbl allowed, int depth, std::vector<Piece>& out) {
+    const Real mid = (lo + hi) / 2;
+    const Dbl left = rule(lo, mid, rho), right = rule(mid, hi, rho);
+    if (depth >= kDeepest || !(mid > lo && hi > mid) ||
+        std::fabs(left + right - whole) <= allowed * (static_cast<Dbl>(hi) - lo)) {
+      out.push_back({lo, hi});
+      return whole;
+    }
+    return cut(lo, mid, rho, left, allowed, depth + 1, out) + cut(mid, hi, rho, right, allowed, depth + 1, out);
+  }
+
+  const Geometry& g_;
+  CoefficientSource& c_;
+  const Dbl tolerance_;
+  std::map<std::uint32_t, Probe> probes_;
+};
+
 struct Work {
   Table2<int, kMaxDistances, kMaxDepths> done;
   Table3<Real, kMaxDistances, kMaxDepths, 5> SUM;
@@ -384,35 +495,20 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
       for (int k = plan.first; k <= plan.last; ++k)
         out.RES(J, I, k - plan.first + 1) = half_space_part(k, h, CP, CR, g.stack.EL(1), nu);
     }
-  int IC = 0;
-  Real XHI = 0;
-  for (;;) {
-    ++IC;
-    work->SUM.fill(0);
-    const Real XLO = XHI;
-    XHI = interval_end(IC);
+  // The 4-point rule on [lo, hi], its terms added to the cycle sums of the
+  // pairs that `take` names.
+  auto rule = [&](Real lo, Real hi, auto take) {
     for (int L = 0; L < 4; ++L) {
-      const Real x = kGaussPoint[L] * (XHI - XLO) / 2 + (XHI + XLO) / 2;
+      const Real x = kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2;
       const Real J1x = bessel_j1(x), J0x = bessel_j0(x);
-      const Real W = CP * kGaussWeight[L] * (XHI - XLO) * 0.5f;
+      const Real W = CP * kGaussWeight[L] * (hi - lo) * 0.5f;
       DistanceBessel d;
       for (int J = 1; J <= p.NJ; ++J) {
         for (int I = 1; I <= p.NI; ++I) {
-          if (work->done(J, I)) continue;
+          if (!take(J, I)) continue;
           const Real rho = p.rho(J, I);
-          if (!d.valid || rho != d.rho) {
-            d.valid = true;
-            d.rho = rho;
-            if (std::fabs(rho) < kCentreDistance) {
-              d.J0r = 1.0f;
-              d.J1r = 0.0f;
-            } else {
-              d.J0r = bessel_j0(rho * x);
-              if (plan.need_j1r) d.J1r = bessel_j1(rho * x);
-              if (rho - 1 > 0) d.J1q = bessel_j1(x / rho);
-            }
-          }
-          const Real m = rho - 1 > 0 ? x * g.S / rho : x * g.S;
+          if (!d.valid || rho != d.rho) d = distance_bessel(rho, x, plan.need_j1r);
+          const Real m = transform_variable(x, rho, g.S);
           const int LZ = p.layer(I);
           const Real nu = g.stack.PR(LZ);
           const Coefficients<Dbl>& c = coefficients.of(m, LZ);
@@ -425,6 +521,38 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         }
       }
     }
+  };
+  // Where the layered kernel varies faster than the cycle's interval allows
+  // (small m under a stiff layer on a soft one), the pairs of that distance
+  // ratio take the interval's finer pieces instead.
+  SmallM small_m(g, coefficients, sol.DEL);
+  auto refine_small_m = [&](int IC, Real lo, Real hi) {
+    std::vector<Real> seen;  // the distance ratios of this cycle
+    for (int J = 1; J <= p.NJ; ++J)
+      for (int I = 1; I <= p.NI; ++I) {
+        if (work->done(J, I)) continue;
+        const Real rho = p.rho(J, I);
+        if (std::find(seen.begin(), seen.end(), rho) != seen.end()) continue;
+        seen.push_back(rho);
+        const std::vector<Piece>* pieces = small_m.pieces(IC, lo, hi, rho);
+        if (!pieces) continue;
+        auto same_ratio = [&](int j, int i) { return !work->done(j, i) && p.rho(j, i) == rho; };
+        for (int j = 1; j <= p.NJ; ++j)
+          for (int i = 1; i <= p.NI; ++i)
+            if (same_ratio(j, i))
+              for (int k = 1; k <= ncomp; ++k) work->SUM(j, i, k) = 0;
+        for (const Piece& piece : *pieces) rule(piece.lo, piece.hi, same_ratio);
+      }
+  };
+  int IC = 0;
+  Real XHI = 0;
+  for (;;) {
+    ++IC;
+    work->SUM.fill(0);
+    const Real XLO = XHI;
+    XHI = interval_end(IC);
+    rule(XLO, XHI, [&](int J, int I) { return !work->done(J, I); });
+    refine_small_m(IC, XLO, XHI);
     // The cycle's sums join the totals, then the convergence test.
     int marked = 0;
     for (int J = 1; J <= p.NJ; ++J) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <complex>
 #include <numbers>
 #include <utility>
 #include <vector>
@@ -14,9 +13,28 @@ namespace pave::numerics {
 
 namespace {
 
-using Complex = std::complex<Dbl>;
 constexpr int kIntegrals = 6;
 using Values = std::array<Dbl, kIntegrals>;
+
+// Complex arithmetic written out: the operands here are of moderate size
+// and never 0, so the library's guards against overflow and infinities
+// (which make its division and square root slow calls) are not needed.
+struct Complex {
+  Dbl re, im;
+};
+Complex operator*(Complex a, Complex b) { return {a.re * b.re - a.im * b.im, a.re * b.im + a.im * b.re}; }
+Complex operator+(Complex a, Complex b) { return {a.re + b.re, a.im + b.im}; }
+Complex inverse(Complex a) {
+  const Dbl n = a.re * a.re + a.im * a.im;
+  return {a.re / n, -a.im / n};
+}
+// The principal square root.
+Complex root(Complex a) {
+  const Dbl r = std::sqrt(a.re * a.re + a.im * a.im);
+  const Dbl t = std::sqrt(0.5 * (r + std::fabs(a.re)));
+  if (a.re >= 0) return {t, a.im / (2 * t)};
+  return {std::fabs(a.im) / (2 * t), std::copysign(t, a.im)};
+}
 
 // The integrands at angle f: the real parts of the six Laplace transforms at
 // s = zeta - i rho cos f, the Q's weighted by sin^2 f. With g = sqrt(s^2 + 1)
@@ -25,12 +43,12 @@ using Values = std::array<Dbl, kIntegrals>;
 // 1/(g (s + g)) are free of cancellation.
 Values integrand(Dbl f, Dbl rho, Dbl zeta) {
   const Dbl c = rho * std::cos(f), sf = std::sin(f), w = sf * sf;
-  const Complex s(zeta, -c);
-  const Complex g = std::sqrt(s * s + 1.0);
-  const Complex inv_g = 1.0 / g, sg = 1.0 / (s + g);
-  const Complex g3 = inv_g * inv_g * inv_g;
-  const Dbl l0 = (sg * inv_g).real(), l1 = g3.real(), l2 = (3.0 * s * g3 * inv_g * inv_g).real();
-  return {sg.real(), l0, l1, w * l0, w * l1, w * l2};
+  const Complex s{zeta, -c};
+  const Complex g = root(s * s + Complex{1, 0});
+  const Complex inv_g = inverse(g), sg = inverse(s + g);
+  const Complex g2 = inv_g * inv_g, g3 = g2 * inv_g;
+  const Dbl l0 = (sg * inv_g).re, l1 = g3.re, l2 = 3 * (s * g3 * g2).re;
+  return {sg.re, l0, l1, w * l0, w * l1, w * l2};
 }
 
 // The 7/15-point Gauss-Kronrod pair on [0, 1] mapped to [a, b] (nodes of the
@@ -70,14 +88,17 @@ Piece gauss_kronrod(Dbl a, Dbl b, Dbl rho, Dbl zeta) {
   Piece p;
   for (int i = 0; i < kIntegrals; ++i) {
     p.value[i] = half * k[i];
-    p.error[i] = std::fabs(half * (k[i] - g[i]));
+    // The difference of the two rules overstates the error of the
+    // 15-point one; scaled as the QUADPACK routines scale it.
+    const Dbl diff = std::fabs(half * (k[i] - g[i]));
     p.magnitude[i] = std::fabs(half) * mag[i];
+    p.error[i] = p.magnitude[i] > 0 ? p.magnitude[i] * std::min(1.0, std::pow(200 * diff / p.magnitude[i], 1.5)) : diff;
   }
   return p;
 }
 
 // Global adaptive bisection: the piece whose error estimate is the largest
-// share of its integral's tolerance (1E-12 of the magnitude of the integrand
+// share of its integral's tolerance (1E-9 of the magnitude of the integrand
 // over the whole range) is cut in two, until the estimates add up to within
 // every tolerance, or a budget of pieces is spent.
 struct Span {
@@ -87,19 +108,25 @@ struct Span {
 };
 
 Values adaptive(Dbl a, Dbl b, Dbl rho, Dbl zeta) {
-  constexpr int kMostPieces = 4000;
+  constexpr int kMostPieces = 2000;
+  constexpr Dbl kRelative = 1e-9;
   std::vector<Span> spans;
+  spans.reserve(64);
   spans.push_back({a, b, gauss_kronrod(a, b, rho, zeta), 0});
-  Values tol{};
-  for (int i = 0; i < kIntegrals; ++i) tol[i] = 1e-12 * spans[0].piece.magnitude[i] + 1e-300;
+  // The tolerances follow the magnitudes as the pieces find them (a sharp
+  // peak that the first rule missed raises them).
+  Values error = spans[0].piece.error, magnitude = spans[0].piece.magnitude, tol{};
+  auto set_tolerances = [&] {
+    for (int i = 0; i < kIntegrals; ++i) tol[i] = kRelative * magnitude[i] + 1e-300;
+  };
   auto badness = [&](const Piece& p) {
     Dbl worst = 0;
     for (int i = 0; i < kIntegrals; ++i) worst = std::max(worst, p.error[i] / tol[i]);
     return worst;
   };
   auto by_badness = [](const Span& x, const Span& y) { return x.badness < y.badness; };
+  set_tolerances();
   spans[0].badness = badness(spans[0].piece);
-  Values error = spans[0].piece.error;
   for (;;) {
     bool done = true;
     for (int i = 0; i < kIntegrals; ++i) done = done && error[i] <= tol[i];
@@ -108,14 +135,22 @@ Values adaptive(Dbl a, Dbl b, Dbl rho, Dbl zeta) {
     const Span worst = spans.back();
     spans.pop_back();
     const Dbl mid = 0.5 * (worst.a + worst.b);
-    for (int i = 0; i < kIntegrals; ++i) error[i] -= worst.piece.error[i];
+    for (int i = 0; i < kIntegrals; ++i) {
+      error[i] -= worst.piece.error[i];
+      magnitude[i] -= worst.piece.magnitude[i];
+    }
     for (auto [lo, hi] : {std::pair{worst.a, mid}, std::pair{mid, worst.b}}) {
       Span s{lo, hi, gauss_kronrod(lo, hi, rho, zeta), 0};
-      s.badness = badness(s.piece);
-      for (int i = 0; i < kIntegrals; ++i) error[i] += s.piece.error[i];
+      for (int i = 0; i < kIntegrals; ++i) {
+        error[i] += s.piece.error[i];
+        magnitude[i] += s.piece.magnitude[i];
+      }
       spans.push_back(s);
-      std::push_heap(spans.begin(), spans.end(), by_badness);
     }
+    set_tolerances();
+    // The order of the heap goes by the tolerances of the moment.
+    for (Span& sp : spans) sp.badness = badness(sp.piece);
+    std::make_heap(spans.begin(), spans.end(), by_badness);
   }
   Values sum{};
   for (const Span& s : spans)

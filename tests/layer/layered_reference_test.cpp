@@ -1,0 +1,99 @@
+// Layered systems against the independent reference solution of
+// reference_layers.hpp: thin asphalt over a base, a concrete slab over soft
+// and very soft subgrades, deflection basins over a stiff layer. Each case
+// within 0.2 per cent for w and 0.5 per cent of max(|s|, 0.05 q) for the
+// stresses, with the stock tolerance and cycle limit (DEL .001, ICL 80).
+// The reference itself is first checked against the half-space's closed
+// forms on the axis.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "layer/integration.hpp"
+#include "layer_fixture.hpp"
+#include "reference_layers.hpp"
+
+namespace {
+
+using namespace layertest;
+
+TEST(LayeredReference, EqualLayersAreTheHalfSpace) {
+  const double a = 6, q = 80, E = 30000, nu = 0.35;
+  const std::vector<RefLayer> layers = {{E, nu, 3}, {E, nu, 8}, {E, nu, 0}};
+  for (double z : {0.5, 3.0, 6.0, 20.0}) {
+    const double R = std::sqrt(a * a + z * z), c = z / R;
+    const RefResponse x = reference_response(layers, a, q, 0, z);
+    EXPECT_NEAR(x.w, (1 + nu) * q * a / E * (a / R + (1 - 2 * nu) * (R - z) / a), 1e-8) << z;
+    EXPECT_NEAR(x.sz, q * (1 - c * c * c), 1e-6) << z;
+    EXPECT_NEAR(x.sr, q / 2 * ((1 + 2 * nu) - 2 * (1 + nu) * c + c * c * c), 1e-6) << z;
+    EXPECT_NEAR(x.st, x.sr, 1e-6) << z;
+  }
+  EXPECT_NEAR(reference_response(layers, a, q, 0, 0).w, 2 * (1 - nu * nu) * q * a / E, 1e-8);
+}
+
+struct Case {
+  std::string name;
+  std::vector<RefLayer> layers;
+  std::vector<float> radii, depths;
+  bool frictionless = false;
+};
+
+void check(const Case& c) {
+  const double a = 6, q = 80;
+  auto s = new_run();
+  s->NL = static_cast<int>(c.layers.size());
+  for (int i = 1; i <= s->NL; ++i) {
+    s->EL(i) = static_cast<float>(c.layers[static_cast<std::size_t>(i - 1)].E);
+    s->PR(i) = static_cast<float>(c.layers[static_cast<std::size_t>(i - 1)].nu);
+    if (i < s->NL) s->TH(i) = static_cast<float>(c.layers[static_cast<std::size_t>(i - 1)].h);
+  }
+  s->NBOND = c.frictionless ? 0 : 1;
+  for (int i = 1; i < s->NL; ++i) s->INT(i) = c.frictionless ? 0 : 1;
+  s->NZ = static_cast<int>(c.depths.size());
+  for (int I = 1; I <= s->NZ; ++I) s->ZC(I) = c.depths[static_cast<std::size_t>(I - 1)];
+  s->CR(1) = static_cast<float>(a);
+  s->CP(1) = static_cast<float>(q);
+  s->LOAD(1) = 0;
+  s->NR(1) = static_cast<int>(c.radii.size());
+  for (int J = 1; J <= s->NR(1); ++J) s->RPW(J, 1, 1) = c.radii[static_cast<std::size_t>(J - 1)];
+  s->DEL = 0.001f;
+  s->ICL = 80;
+  run_layers(*s, 5);
+  for (int J = 1; J <= s->NR(1); ++J)
+    for (int I = 1; I <= s->NZ; ++I) {
+      const double r = s->RPW(J, 1, 1), z = s->ZC(I);
+      const RefResponse x = reference_response(c.layers, a, q, r, z, c.frictionless);
+      const std::string at = c.name + " r=" + std::to_string(r) + " z=" + std::to_string(z);
+      auto stress = [&](double v) { return 5e-3 * std::max(std::fabs(v), 0.05 * q); };
+      EXPECT_NEAR(s->RES(J, I, 1), x.w, 2e-3 * std::fabs(x.w)) << at;
+      EXPECT_NEAR(s->RES(J, I, 2), x.sz, stress(x.sz)) << at;
+      EXPECT_NEAR(s->RES(J, I, 3), x.sr, stress(x.sr)) << at;
+      EXPECT_NEAR(s->RES(J, I, 4), x.st, stress(x.st)) << at;
+      EXPECT_NEAR(s->RES(J, I, 5), x.trz, stress(x.trz)) << at;
+    }
+}
+
+TEST(LayeredReference, ThinAsphaltOverABase) {
+  check({"asphalt", {{400000, 0.35, 3}, {30000, 0.4, 8}, {7500, 0.45, 0}}, {0, 3, 6, 12, 24},
+         {0, 0.001f, 0.01f, 1.5f, 3, 11, 20}});
+}
+
+TEST(LayeredReference, ConcreteSlabOverSoftSubgrades) {
+  for (double Es : {3000.0, 2000.0, 400.0})
+    check({"slab over " + std::to_string(Es), {{4000000, 0.15, 10}, {Es, 0.45, 0}}, {0, 6, 24, 60},
+           {0, 5, 10, 10.5f}});
+}
+
+TEST(LayeredReference, BasinsOverAStiffLayer) {
+  for (float h : {18.0f, 12.0f})
+    check({"basin over rock, soil " + std::to_string(h), {{10000, 0.4, h}, {1000000, 0.25, 0}},
+           {0, 12, 24, 36, 48, 60}, {0}});
+}
+
+TEST(LayeredReference, FrictionlessInterfaces) {
+  check({"frictionless", {{400000, 0.35, 3}, {30000, 0.4, 8}, {7500, 0.45, 0}}, {0, 6, 12}, {1.5f, 3, 11}, true});
+}
+
+}  // namespace
