@@ -7,6 +7,8 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <stdexcept>
 #include <vector>
 
 #include "layer/bessel.hpp"
@@ -14,6 +16,7 @@
 #include "layer/integration_core.hpp"
 #include "layer/solution_store.hpp"
 #include "layer/solutions.hpp"
+#include "layer/tail.hpp"
 #include "numerics/lipschitz_hankel.hpp"
 #include "platform/io/precision.hpp"
 
@@ -321,89 +324,103 @@ Real transform_variable(Real x, Real rho, Real S) { return rho - 1 > 0 ? x * S /
 // Small m. The table's intervals suit kernels that change on the scale of
 // the layers' thicknesses; under a stiff layer on a far softer one the
 // kernels change near m of 0.01 and less, which the first interval's four
-// points cannot follow. For each distance ratio a probe, the integrand of
-// the surface displacement (which weighs small m the most), is integrated
-// over the interval by the four-point rule and by the rule on the two
+// points cannot follow. A probe, the integrand of the surface displacement
+// on the axis (which weighs small m the most), is integrated over each of
+// the first intervals by the four-point rule and by the rule on its two
 // halves; where the two differ by more than DEL / 4 of the probe's running
-// integral (or 1E-5 of it, the resolution of its single-precision terms),
-// the halves are cut again, to a depth of 12. The pairs of that distance
-// ratio then take the pieces so found. The first cycle is tested for every
-// distance ratio, the next ones while the one before them was cut. The
-// pieces depend only on the solution and the distance ratio, so a pair's
-// integral stays the same whichever pairs are integrated with it.
-struct Piece {
-  Real lo = 0, hi = 0;
-};
-
-class SmallM {
+// integral (or 1E-5 of it, the resolution of single-precision terms), the
+// halves are cut again, to a depth of 12. The first interval is tested, and
+// the next ones (to the first zero of J1) while the one before was cut. The
+// cuts, as values of m, belong to the solution: every pair, at any distance
+// ratio, cuts its intervals where they hold one of these values of m, so a
+// pair's integral stays the same whichever pairs are integrated with it.
+class SmallMProbe {
  public:
-  SmallM(const Geometry& g, CoefficientSource& c, Real DEL)
+  SmallMProbe(const Geometry& g, CoefficientSource& c, Real DEL)
       : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4) {}
 
-  // The pieces of [lo, hi] for distance ratio rho in cycle IC; nullptr where
-  // the interval needs no cutting (or is not tested).
-  const std::vector<Piece>* pieces(int IC, Real lo, Real hi, Real rho) {
-    const std::uint32_t key = std::bit_cast<std::uint32_t>(rho);
-    Probe& probe = probes_[key];
-    if (probe.cycle == IC) return probe.cut ? &probe.pieces : nullptr;
-    const bool tested = probe.cycle == 0 ? IC == 1 : probe.cut && probe.cycle == IC - 1;
-    probe.cycle = IC;
-    probe.cut = false;
-    if (!tested || IC > kLastTestedCycle) return nullptr;
-    probe.pieces.clear();
-    const Dbl whole = rule(lo, hi, rho);
-    const Dbl allowed = tolerance_ * (std::fabs(probe.total) + std::fabs(whole)) / (static_cast<Dbl>(hi) - lo);
-    probe.total += cut(lo, hi, rho, whole, allowed, 0, probe.pieces);
-    probe.cut = probe.pieces.size() > 1;
-    return probe.cut ? &probe.pieces : nullptr;
+  std::vector<Real> cuts() {
+    std::vector<Real> at;
+    Dbl total = 0;
+    for (int IC = 1; IC <= kLastTestedCycle; ++IC) {
+      const Real lo = interval_end(IC - 1), hi = interval_end(IC);
+      const Dbl whole = rule(lo, hi);
+      const Dbl allowed = tolerance_ * (std::fabs(total) + std::fabs(whole)) / (static_cast<Dbl>(hi) - lo);
+      const std::size_t before = at.size();
+      total += cut(lo, hi, whole, allowed, 0, at);
+      at.pop_back();  // the end of the interval is no cut
+      if (at.size() == before) break;
+    }
+    return at;
   }
 
  private:
   static constexpr int kLastTestedCycle = 8, kDeepest = 12;
-  struct Probe {
-    int cycle = 0;
-    bool cut = false;
-    Dbl total = 0;
-    std::vector<Piece> pieces;
-  };
 
-  // The probe's integrand at x: J1(x) J0(rho x) Wf / m inside the circle,
-  // J1(x / rho) J0(x) Wf / (rho m) outside, Wf the displacement bracket of
-  // the top layer at the surface.
-  Dbl probe(Real x, Real rho) {
-    const Real m = transform_variable(x, rho, g_.S);
+  // J1(x) Wf / m at x, Wf the displacement bracket of the top layer at the surface.
+  Dbl probe(Real x) {
+    const Real m = x * g_.S;
     if (!(m > 0)) return 0;
     const Brackets b = brackets(c_.of(m, 1), g_, 1, 0, m, g_.stack.PR(1), false);
-    const bool outside = rho - 1 > 0;
-    const Dbl J = outside ? static_cast<Dbl>(bessel_j1(x / rho)) * bessel_j0(x) / rho
-                          : static_cast<Dbl>(bessel_j1(x)) * (std::fabs(rho) < kCentreDistance ? 1.0f : bessel_j0(rho * x));
-    return J * b.Wf / m;
+    return static_cast<Dbl>(bessel_j1(x)) * b.Wf / m;
   }
 
-  Dbl rule(Real lo, Real hi, Real rho) {
+  Dbl rule(Real lo, Real hi) {
     Dbl sum = 0;
-    for (int L = 0; L < 4; ++L) sum += static_cast<Dbl>(kGaussWeight[L]) * probe(kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2, rho);
+    for (int L = 0; L < 4; ++L)
+      sum += static_cast<Dbl>(kGaussWeight[L]) * probe(kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2);
     return sum * (static_cast<Dbl>(hi) - lo) / 2;
   }
 
-  // Appends the pieces of [lo, hi] (whose four-point value is `whole`) and
-  // returns their probe integral.
-  Dbl cut(Real lo, Real hi, Real rho, Dbl whole, Dbl allowed, int depth, std::vector<Piece>& out) {
+  // Appends the ends (as m) of the pieces of [lo, hi], whose four-point
+  // value is `whole`, and returns their probe integral.
+  Dbl cut(Real lo, Real hi, Dbl whole, Dbl allowed, int depth, std::vector<Real>& at) {
     const Real mid = (lo + hi) / 2;
-    const Dbl left = rule(lo, mid, rho), right = rule(mid, hi, rho);
+    const Dbl left = rule(lo, mid), right = rule(mid, hi);
     if (depth >= kDeepest || !(mid > lo && hi > mid) ||
         std::fabs(left + right - whole) <= allowed * (static_cast<Dbl>(hi) - lo)) {
-      out.push_back({lo, hi});
+      at.push_back(hi * g_.S);
       return whole;
     }
-    return cut(lo, mid, rho, left, allowed, depth + 1, out) + cut(mid, hi, rho, right, allowed, depth + 1, out);
+    return cut(lo, mid, left, allowed, depth + 1, at) + cut(mid, hi, right, allowed, depth + 1, at);
   }
 
   const Geometry& g_;
   CoefficientSource& c_;
   const Dbl tolerance_;
-  std::map<std::uint32_t, Probe> probes_;
 };
+
+// The solution's cuts, found once; a probe that met a floating-point failure
+// keeps nothing (the failure then comes where the integration meets it).
+const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own) {
+  auto find = [&] {
+    std::vector<Real> at = SmallMProbe(sol.g, c, sol.DEL).cuts();
+    if (std::fetestexcept(kTrappedFailures)) throw std::runtime_error("floating-point failure");
+    return at;
+  };
+  if (!sol.small_m) {
+    own = find();
+    return own;
+  }
+  std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
+  return sol.small_m->cuts;
+}
+
+// The pieces of [lo, hi] at distance ratio rho: cut where the interval holds
+// one of the solution's cuts (an empty list where it holds none).
+std::vector<Real> pieces_of(const std::vector<Real>& cuts, Real lo, Real hi, Real rho, Real S) {
+  std::vector<Real> ends;
+  const Real mlo = transform_variable(lo, rho, S), mhi = transform_variable(hi, rho, S);
+  for (Real m : cuts) {
+    if (!(m > mlo && m < mhi)) continue;
+    const Real x = rho - 1 > 0 ? m * rho / S : m / S;
+    if (x > lo && x < hi && (ends.empty() || x > ends.back())) ends.push_back(x);
+  }
+  if (ends.empty()) return ends;
+  ends.insert(ends.begin(), lo);
+  ends.push_back(hi);
+  return ends;
+}
 
 struct Work {
   Table2<int, kMaxDistances, kMaxDepths> done;
@@ -465,6 +482,7 @@ Solution solution_of(const LayerRun& s, int LG, const Table1<Real, kMaxLayers>& 
   sol.ICL = s.ICL;
   sol.bonded = s.NBOND >= 1;
   sol.INT = s.INT;
+  sol.small_m = std::make_shared<SmallMCuts>();
   return sol;
 }
 
@@ -525,8 +543,10 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
   // Where the layered kernel varies faster than the cycle's interval allows
   // (small m under a stiff layer on a soft one), the pairs of that distance
   // ratio take the interval's finer pieces instead.
-  SmallM small_m(g, coefficients, sol.DEL);
-  auto refine_small_m = [&](int IC, Real lo, Real hi) {
+  std::vector<Real> own_cuts;
+  const std::vector<Real>& cuts = small_m_cuts(sol, coefficients, own_cuts);
+  auto refine_small_m = [&](Real lo, Real hi) {
+    if (cuts.empty()) return;
     std::vector<Real> seen;  // the distance ratios of this cycle
     for (int J = 1; J <= p.NJ; ++J)
       for (int I = 1; I <= p.NI; ++I) {
@@ -534,16 +554,17 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         const Real rho = p.rho(J, I);
         if (std::find(seen.begin(), seen.end(), rho) != seen.end()) continue;
         seen.push_back(rho);
-        const std::vector<Piece>* pieces = small_m.pieces(IC, lo, hi, rho);
-        if (!pieces) continue;
+        const std::vector<Real> ends = pieces_of(cuts, lo, hi, rho, g.S);
+        if (ends.empty()) continue;
         auto same_ratio = [&](int j, int i) { return !work->done(j, i) && p.rho(j, i) == rho; };
         for (int j = 1; j <= p.NJ; ++j)
           for (int i = 1; i <= p.NI; ++i)
             if (same_ratio(j, i))
               for (int k = 1; k <= ncomp; ++k) work->SUM(j, i, k) = 0;
-        for (const Piece& piece : *pieces) rule(piece.lo, piece.hi, same_ratio);
+        for (std::size_t e = 1; e < ends.size(); ++e) rule(ends[e - 1], ends[e], same_ratio);
       }
   };
+  std::vector<TailAcceleration> tails(static_cast<std::size_t>(p.NJ * p.NI));
   int IC = 0;
   Real XHI = 0;
   for (;;) {
@@ -552,7 +573,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
     const Real XLO = XHI;
     XHI = interval_end(IC);
     rule(XLO, XHI, [&](int J, int I) { return !work->done(J, I); });
-    refine_small_m(IC, XLO, XHI);
+    refine_small_m(XLO, XHI);
     // The cycle's sums join the totals, then the convergence test.
     int marked = 0;
     for (int J = 1; J <= p.NJ; ++J) {
@@ -568,6 +589,16 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         if (IC < 2) continue;
         bool pass = true;
         for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SUM(J, I, k), out.RES(J, I, k), sol.DEL);
+        // Past the first zero of J1, at every zero of J0, the extrapolated
+        // tail may settle first.
+        if (!pass && IC > 8 && IC % 2 == 1) {
+          Real totals[TailAcceleration::kComponents], settled[TailAcceleration::kComponents];
+          for (int k = 1; k <= ncomp; ++k) totals[k - 1] = out.RES(J, I, k);
+          if (tails[static_cast<std::size_t>((J - 1) * p.NI + I - 1)].take(totals, ncomp, sol.DEL, settled)) {
+            for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) = settled[k - 1];
+            pass = true;
+          }
+        }
         if (pass) {
           work->done(J, I) = 1;
           out.cycles(J, I) = IC;

@@ -8,6 +8,8 @@
 // integrated alone, in any grouping, and on any thread.
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "layer/coefficients.hpp"
@@ -41,6 +43,13 @@ struct Geometry {
   Real lam(int i) const { return i == 0 ? Real(0) : stack.HD(i); }
 };
 
+// Where the solution's integrals cut their first intervals (values of m),
+// found once, by the first integration that needs them.
+struct SmallMCuts {
+  std::once_flag once;
+  std::vector<Real> cuts;
+};
+
 // Everything a pair's integral depends on besides its distance ratio and depth.
 struct Solution {
   Geometry g;
@@ -49,6 +58,7 @@ struct Solution {
   int ICL = 0;
   bool bonded = false;  // NBOND of 1 or more: the bonded chain
   Table1<int, kMaxInterfaces> INT;
+  std::shared_ptr<SmallMCuts> small_m;  // made by solution_of; without it each integration finds its own
   // What the layer coefficients depend on, and what the integrals depend on.
   std::vector<std::uint32_t> layer_key() const;
   std::vector<std::uint32_t> key() const;

@@ -98,7 +98,7 @@ Piece gauss_kronrod(Dbl a, Dbl b, Dbl rho, Dbl zeta) {
 }
 
 // Global adaptive bisection: the piece whose error estimate is the largest
-// share of its integral's tolerance (1E-9 of the magnitude of the integrand
+// share of its integral's tolerance (1E-8 of the magnitude of the integrand
 // over the whole range) is cut in two, until the estimates add up to within
 // every tolerance, or a budget of pieces is spent.
 struct Span {
@@ -109,7 +109,7 @@ struct Span {
 
 Values adaptive(Dbl a, Dbl b, Dbl rho, Dbl zeta) {
   constexpr int kMostPieces = 2000;
-  constexpr Dbl kRelative = 1e-9;
+  constexpr Dbl kRelative = 1e-8;
   std::vector<Span> spans;
   spans.reserve(64);
   spans.push_back({a, b, gauss_kronrod(a, b, rho, zeta), 0});

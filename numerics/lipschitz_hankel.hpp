@@ -17,7 +17,7 @@
 // closed form at s = zeta - i rho cos f. Those integrands are smooth (for zeta
 // above 0), though sharply peaked near rho cos f = 1 when zeta is small; an
 // adaptive Gauss-Kronrod rule takes them to a relative accuracy of about
-// 1E-9 of the integral of their magnitude. At zeta = 0 the surface value of
+// 1E-8 of the integral of their magnitude. At zeta = 0 the surface value of
 // P(-1) is the closed form in complete elliptic integrals.
 //
 // References:

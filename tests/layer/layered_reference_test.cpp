@@ -60,7 +60,10 @@ void check(const Case& c) {
   for (int J = 1; J <= s->NR(1); ++J) s->RPW(J, 1, 1) = c.radii[static_cast<std::size_t>(J - 1)];
   s->DEL = 0.001f;
   s->ICL = 80;
-  run_layers(*s, 5);
+  Lines console;
+  run_layers(*s, 5, &console);
+  // Every pair converges within the stock cycle limit.
+  EXPECT_EQ(console.lines.back().find("DID NOT CONVERGE"), std::string::npos) << c.name << ": " << console.lines.back();
   for (int J = 1; J <= s->NR(1); ++J)
     for (int I = 1; I <= s->NZ; ++I) {
       const double r = s->RPW(J, 1, 1), z = s->ZC(I);
@@ -90,6 +93,15 @@ TEST(LayeredReference, BasinsOverAStiffLayer) {
   for (float h : {18.0f, 12.0f})
     check({"basin over rock, soil " + std::to_string(h), {{10000, 0.4, h}, {1000000, 0.25, 0}},
            {0, 12, 24, 36, 48, 60}, {0}});
+}
+
+// Far from the load, at the bottom of the asphalt and at the surface of a
+// pavement over a stiff layer, the kernels decay slowly: the tails of the
+// integrals are extrapolated.
+TEST(LayeredReference, FarFromTheLoad) {
+  check({"far, bottom of asphalt", {{200000, 0.35, 4}, {30000, 0.4, 10}, {10000, 0.45, 0}}, {48, 75, 100}, {4}});
+  check({"far, asphalt and soil over rock", {{500000, 0.35, 3}, {10000, 0.4, 15}, {1000000, 0.25, 0}},
+         {0, 24, 48, 60}, {0, 3}});
 }
 
 TEST(LayeredReference, FrictionlessInterfaces) {
