@@ -6,16 +6,17 @@
 // name and data set, and the kit's own state between calls.
 #include <array>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "editkit/settings.hpp"
 #include "editkit/work_table.hpp"
 #include "platform/io/precision.hpp"
+#include "platform/screen/keyboard.hpp"
 
 namespace pave {
 
 class Screen;
-class Keyboard;
 class Clock;
 
 // The values of the current data set that some row labels show.
@@ -90,6 +91,10 @@ struct EditKit {
   int TOPLINE = 1;  // table line on the first row of the page
   int CURROW = 7;   // screen row of the cursor
   std::array<std::string, kMaxFieldWidth + 1> FLDBUF{};  // FLDBUF(1..FLDW), index 0 unused
+  // Set when the input went away while a table was open: that call ended as
+  // Esc ends it, so that the screen kept what had been typed; every later
+  // call passes the loss on at once.
+  std::optional<InputGone> input_gone;
 
   // Every layout flag back to 0 (for an editor's error trap, which leaves a
   // screen without its clean-up).

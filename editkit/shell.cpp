@@ -235,6 +235,10 @@ void run_until_exit(Editor& ed, const ShellCalls& calls) {
 EditorEnd keep_unsaved(Editor& ed, const ShellCalls& calls, const InputGone& gone) {
   EditorEnd end{kInputGoneStatus, "the input has gone (" + gone.cause + ")"};
   if (ed.SAVED != 0) return end;
+  if (calls.any_defined && !calls.any_defined()) {
+    end.message += "; no data set was defined, so none was kept";
+    return end;
+  }
   std::string text;
   try {
     if (!calls.file_text) throw editkit::RunTimeError(editkit::kInternalError, "no data file");

@@ -42,6 +42,9 @@ struct ShellCalls {
   // The whole data file as Save writes it, for the data sets that are still
   // unsaved when the input goes away; none: they cannot be kept.
   std::function<std::string()> file_text;
+  // Whether a data set is defined; when none is, there is nothing to keep
+  // and no file is written. Without it the data sets are always kept.
+  std::function<bool()> any_defined;
 };
 
 // The exit status of an editor whose input went away (the end of input, a
@@ -79,8 +82,8 @@ void ERRTRAP(EditKit& kit, int code, const std::string& backup = "");
 // are unsaved are written to a new file NAME.save beside the current file
 // NAME ("Untitled.save" in the working folder before the file is named),
 // NAME.save.1, NAME.save.2 and so on where such a file exists, never over a
-// file, or else into the system's temporary folder; the run then ends with
-// kInputGoneStatus.
+// file, or else into the system's temporary folder, unless no data set is
+// defined; the run then ends with kInputGoneStatus.
 EditorEnd run_shell(Editor& ed, const ShellCalls& calls);
 
 // "Please Wait" at (12, 35) for one second on the editor's clock, the

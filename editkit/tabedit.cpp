@@ -379,7 +379,15 @@ int TableEdit::run() {
     scr_.show_cursor(true);
     scr_.cursor_shape(0, 7);
 
-    const Key key = k_.keyboard.read_key();
+    Key key = keys::Esc;
+    try {
+      key = k_.keyboard.read_key();
+    } catch (const InputGone& lost) {
+      // The input has gone with the table open: the call ends as Esc ends
+      // it, so that the screen copies the table back and does all it does
+      // on Esc; the loss goes on from the next key read or table opened.
+      k_.input_gone = lost;
+    }
     prev = key;
     const int row = CURROW;
     const int col = CURCOL;
@@ -439,6 +447,9 @@ int TableEdit::run() {
       }
     }
 
+    // A typed value that is refused as the input goes is dropped, and the
+    // call still ends.
+    if (how == Ending::Refused && k_.input_gone) how = Ending::Done;
     if (how == Ending::Refused) continue;
     if (how != Ending::None) {
       end_call(how, key, field);
@@ -461,6 +472,7 @@ void check_arguments(const EditKit& kit, int NCOL, int N, int COLW, int FLDW) {
 }  // namespace
 
 void TABEDIT(EditKit& kit, int NCOL, int& N, int SHOWNUM, int COLW, int FLDW, int INSDEL) {
+  if (kit.input_gone) throw *kit.input_gone;
   check_arguments(kit, NCOL, N, COLW, FLDW);
   TableEdit call(kit, NCOL, N, SHOWNUM, COLW, FLDW, INSDEL);
   const int lines = call.run();

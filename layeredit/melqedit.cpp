@@ -29,6 +29,12 @@ EditorEnd MelqEdit::run() {
       .save = [this] { return SAVEDATA(*this); },
       .data_sets = [this] { DATASETS(*this); },
       .file_text = [this] { return layer_file_text(*sets); },
+      .any_defined =
+          [this] {
+            for (int s = 1; s <= MAXSETS; ++s)
+              if (sets->DSDEF(s) == 1) return true;
+            return false;
+          },
   };
   return run_shell(*this, calls);
 }

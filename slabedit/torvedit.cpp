@@ -16,6 +16,12 @@ EditorEnd run_torvedit(Torvedit& t) {
       .save = [&t] { return SAVESLAB(t); },
       .data_sets = [&t] { DATASETS(t); },
       .file_text = [&t] { return write_slab_file(*t.data); },
+      .any_defined =
+          [&t] {
+            for (int s = 1; s <= MAXSETS; ++s)
+              if (t.data->DSDEF(s) == 1) return true;
+            return false;
+          },
   };
   return run_shell(t, calls);
 }

@@ -62,10 +62,14 @@ void ScriptedKeyboard::press(Key key) { keys_.push_back(key); }
 
 Key ScriptedKeyboard::read_key() {
   ++read_;
+  if (gone_) throw InputGone{"end of input"};
   if (!keys_.empty()) {
     Key k = keys_.front();
     keys_.pop_front();
-    if (k == kGone) throw InputGone{"end of input"};
+    if (k == kGone) {
+      gone_ = true;
+      throw InputGone{"end of input"};
+    }
     return k;
   }
   if (dry_presses_ >= kDryLimit) throw KeyScriptExhausted{dry_presses_};

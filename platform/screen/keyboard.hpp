@@ -54,8 +54,8 @@ class Keyboard {
 // Keys written as text: every character stands for itself, and the names in
 // braces for the other keys: {Up} {Down} {Left} {Right} {PgUp} {PgDn} {Del}
 // {Enter} {Esc} {Bs} {Tab}, and {{ for a "{". {Gone} makes a scripted
-// keyboard throw InputGone when it comes to be read. An unknown name raises
-// std::invalid_argument.
+// keyboard throw InputGone when it comes to be read, and at every read after
+// it. An unknown name raises std::invalid_argument.
 std::vector<Key> parse_keys(std::string_view script);
 
 // Thrown by a scripted keyboard that has run dry and pressed Esc `limit`
@@ -68,7 +68,8 @@ struct KeyScriptExhausted {
 // Thrown by a keyboard whose input has gone for good: the end of input, a
 // read that keeps failing, or a hangup or termination signal. Like
 // KeyScriptExhausted it is not a std::exception, so an editor's error trap
-// lets it through to the editor's own ending, which saves what it can.
+// lets it through to the editor's own ending, which saves what it can. Once
+// a keyboard has thrown it, every later read throws it again.
 struct InputGone {
   std::string cause;  // e.g. "end of input", "hangup"
 };
@@ -82,7 +83,7 @@ class ScriptedKeyboard : public Keyboard {
   void type(std::string_view script);
   void press(Key key);
   // The next scripted key; when the script is dry, Esc, until kDryLimit
-  // dry presses, then KeyScriptExhausted.
+  // dry presses, then KeyScriptExhausted; from {Gone} on, InputGone.
   Key read_key() override;
   std::size_t pending() const { return keys_.size(); }
   bool dry() const { return keys_.empty(); }
@@ -93,6 +94,7 @@ class ScriptedKeyboard : public Keyboard {
   std::deque<Key> keys_;
   int dry_presses_ = 0;
   int read_ = 0;
+  bool gone_ = false;  // {Gone} was read
 };
 
 // Line input with echo at the cursor (the cursor shown while typing): the

@@ -45,6 +45,7 @@ struct MenuSession {
                 throw editkit::RunTimeError(editkit::kSubscriptOutOfRange, "a screen failed");
             },
         .file_text = [] { return kNew; },
+        .any_defined = [this] { return defined; },
     };
     end = run_shell(ed, calls);
   }
@@ -57,6 +58,7 @@ struct MenuSession {
   TestClock clock;
   Editor ed;
   int edits = 0;
+  bool defined = true;  // a data set is defined
   EditorEnd end;
 };
 
@@ -137,10 +139,12 @@ TEST_F(InScratchFolder, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
     std::string kept;                 // the file that holds the data sets; "" none
     std::vector<std::string> after;   // the folder afterwards
     bool gone_in_save = false;
+    bool defined = true;  // a data set is defined
   };
   const std::string saved = std::string(kCreate) + kSave + "a.dat{Enter}";
   const Case cases[] = {
       {"unsaved after Create", std::string(kCreate) + "{Gone}", {}, "Untitled.save", {"Untitled.save", "tmp"}},
+      {"after Create, no data set defined", std::string(kCreate) + "{Gone}", {}, "", {"tmp"}, false, false},
       {"all saved", saved + "{Gone}", {}, "", {"a.dat", "tmp"}},
       {"Edit after a Save, a .save there already", saved + kEdit + "{Gone}", {"a.dat.save"}, "a.dat.save.1",
        {"a.dat", "a.dat.save", "a.dat.save.1", "tmp"}},
@@ -162,6 +166,7 @@ TEST_F(InScratchFolder, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
       FailingSink sink(100);
       sink.gone_instead = true;
       if (c.gone_in_save) m.ed.byte_sink = &sink;
+      m.defined = c.defined;
       m.s.type(c.keys);
       m.run();
 
@@ -169,6 +174,7 @@ TEST_F(InScratchFolder, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
       EXPECT_EQ(m.s.keys.script.dry_presses(), 0) << why << ": nothing read after the input went away";
       const std::string where = c.kept.rfind("tmp/", 0) == 0 ? (dir_ / c.kept).string() : c.kept;
       EXPECT_EQ(m.end.message, c.gone_in_save ? "the input has gone (hangup); the unsaved data sets are in " + where
+                               : !c.defined     ? "the input has gone (end of input); no data set was defined, so none was kept"
                                : c.kept.empty() ? "the input has gone (end of input)"
                                                 : "the input has gone (end of input); the unsaved data sets are in " + where)
           << why;

@@ -44,6 +44,37 @@ TEST(TableTyping, WhatACommittedFieldStores) {
   }
 }
 
+// The input goes away with the table open: the call ends as Esc ends it
+// (the field being typed committed, the flags Esc clears cleared, a value
+// beyond a real's range dropped), and the next call passes the loss on
+// without reading a key.
+TEST(TableTyping, WhenTheInputGoesTheCallEndsAsEscEndsIt) {
+  struct Case {
+    const char* keys;
+    Real line1, line2;
+  } cases[] = {
+      {"7{Gone}", 7.0f, 6.0f},
+      {"7{Down}8{Gone}", 7.0f, 8.0f},
+      {"1E99{Gone}", 5.0f, 6.0f},
+  };
+  for (const auto& c : cases) {
+    Session s;
+    s.column(1, {5.0f, 6.0f});
+    s.kit.SELLIST = 1;
+    s.kit.FNDSCR = 1;
+    s.type(c.keys);
+    EXPECT_EQ(s.tabedit(1, 2, 1, 10, 7, 0), 2) << c.keys;
+    EXPECT_EQ(s.kit.EDITBUF(1, 1), c.line1) << c.keys;
+    EXPECT_EQ(s.kit.EDITBUF(2, 1), c.line2) << c.keys;
+    EXPECT_EQ(s.kit.SELLIST, 0) << c.keys;
+    EXPECT_EQ(s.kit.FNDSCR, 0) << c.keys;
+    for (int i = 1; i <= EditKit::kMaxFieldWidth; ++i) EXPECT_EQ(s.kit.FLDBUF[static_cast<std::size_t>(i)], "");
+    const int reads = s.keys_read();
+    EXPECT_THROW(s.tabedit(1, 2, 1, 10, 7, 0), InputGone) << c.keys;
+    EXPECT_EQ(s.keys_read(), reads) << c.keys << ": no key read once the input has gone";
+  }
+}
+
 TEST(TableTyping, TheFirstCharacterClearsTheOldValue) {
   Session s;
   s.column(1, {-123456.0f});

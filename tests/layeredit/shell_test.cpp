@@ -3,7 +3,9 @@
 // error box. Rows worked out by hand from the screen layouts.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
+#include <functional>
 
 #include "layer/layer_run.hpp"
 #include "layer_file_fixture.hpp"
@@ -263,6 +265,51 @@ TEST_F(ShellFiles, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
   EXPECT_EQ(saved.ed.run().status, 3);
   EXPECT_FALSE(file_exists("a.dat.save")) << "all was saved";
   EXPECT_TRUE(file_exists("a.dat"));
+
+  // Create, and no data set defined: nothing to keep, no file written.
+  MelqSession none;
+  none.type("{Enter}{Up}{Up}{Enter}{Esc}{Gone}");
+  const pave::EditorEnd nothing = none.ed.run();
+  EXPECT_EQ(nothing.status, 3);
+  EXPECT_EQ(nothing.message, "the input has gone (end of input); no data set was defined, so none was kept");
+  EXPECT_FALSE(file_exists("Untitled.save.1"));
+}
+
+// The input goes away while a data screen is open: what was typed there,
+// the value of the field being typed included, is kept as Esc keeps it, so
+// the .save file holds it; leaving the general information with NL above 0
+// defines the data set as on Esc.
+TEST_F(ShellFiles, WhenTheInputGoesAwayOnADataScreenItsValuesAreKept) {
+  struct Case {
+    const char* why;
+    std::string keys;  // in the CONTROL MENU of slot 1 of a new file
+    std::function<pave::Real(pave::layeredit::LayerDataSets&)> value;
+    pave::Real typed;
+  };
+  using pave::layeredit::LayerDataSets;
+  const std::string to_nl = item(2) + "{Down}{Down}{Down}{Down}{Down}";
+  const Case cases[] = {
+      {"the general information, NL being typed", to_nl + "3{Gone}",
+       [](LayerDataSets& d) { return d.GENTAB(1, pave::layeredit::NL); }, 3},
+      {"the general information, NL typed and left", to_nl + "4{Down}{Gone}",
+       [](LayerDataSets& d) { return d.GENTAB(1, pave::layeredit::NL); }, 4},
+      {"a response point of load group 1, RC being typed",
+       to_nl + "2{Esc}" + item(5) + "{Right}{Right}{Right}{Right}{Right}1{Enter}12{Gone}",
+       [](LayerDataSets& d) { return d.RCTAB(1, 1, 1); }, 12},
+  };
+  for (const Case& c : cases) {
+    MelqSession s;
+    s.type(create_and_open(1) + c.keys);
+    const pave::EditorEnd end = s.ed.run();
+    EXPECT_EQ(end.status, 3) << c.why;
+    EXPECT_EQ(end.message, "the input has gone (end of input); the unsaved data sets are in Untitled.save") << c.why;
+
+    MelqSession l;
+    l.type("{Enter}{Enter}Untitled.save{Enter}").type(kExit).run();
+    EXPECT_EQ(l.ed.sets->DSDEF(1), 1) << c.why;
+    EXPECT_EQ(c.value(*l.ed.sets), c.typed) << c.why;
+    std::remove("Untitled.save");
+  }
 }
 
 }  // namespace

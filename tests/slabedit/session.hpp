@@ -47,10 +47,14 @@ class SessionKeys : public Keyboard {
       shots_.push_back(screen_);
       script_.pop_front();
     }
+    if (gone_read_) throw InputGone{"end of input"};
     if (script_.empty()) return dry_.read_key();
     Key k = std::get<Key>(script_.front());
     script_.pop_front();
-    if (k == gone_) throw InputGone{"end of input"};  // {Gone}, as a scripted keyboard has it
+    if (k == gone_) {  // {Gone}, as a scripted keyboard has it: from here on every read
+      gone_read_ = true;
+      throw InputGone{"end of input"};
+    }
     return k;
   }
   bool done() const { return script_.empty(); }
@@ -66,6 +70,7 @@ class SessionKeys : public Keyboard {
   std::vector<Screen> shots_;
   ScriptedKeyboard dry_;
   const Key gone_ = parse_keys("{Gone}").front();
+  bool gone_read_ = false;
 };
 
 struct Session {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/screen/cp437.hpp"
@@ -320,6 +321,51 @@ TEST(Shell, WhenTheInputGoesAwayTheUnsavedDataSetsAreKept) {
   saved.type("{Enter}").type(kCreate).type("{Esc}").type(kSave).type("a.dat{Enter}{Gone}");
   EXPECT_EQ(run_torvedit(*saved.t).status, 3);
   EXPECT_EQ(std::filesystem::exists("a.dat.save"), false) << "all was saved";
+
+  // Create, and no data set defined: nothing to keep, no file written.
+  Session none;
+  none.type("{Enter}").type(kCreate).type("{Esc}{Gone}");
+  const EditorEnd nothing = run_torvedit(*none.t);
+  EXPECT_EQ(nothing.status, 3);
+  EXPECT_EQ(nothing.message, "the input has gone (end of input); no data set was defined, so none was kept");
+  EXPECT_EQ(std::filesystem::exists("Untitled.save.1"), false);
+}
+
+// The input goes away while a data screen is open: what was typed there,
+// the value of the field being typed included, is kept as Esc keeps it, so
+// the .save file holds it; leaving the general information defines the data
+// set as on Esc.
+TEST(Shell, WhenTheInputGoesAwayOnADataScreenItsValuesAreKept) {
+  struct Case {
+    const char* why;
+    std::string keys;  // in the CONTROL MENU of slot 1 of a new file
+    std::function<Real(SlabDataSet&)> value;
+    Real typed;
+  };
+  const std::string geninfo = "{Down}{Enter}";
+  const Case cases[] = {
+      {"the general information, NLG being typed", geninfo + "{Down}{Down}{Down}7{Gone}",
+       [](SlabDataSet& d) { return d.NLG(); }, 7},
+      {"the general information, NSLAB typed and left", geninfo + "{Down}{Down}{Down}{Down}{Down}{Down}3{Down}{Gone}",
+       [](SlabDataSet& d) { return d.NSLAB(); }, 3},
+      {"a loaded area of load group 1, XL1 being typed",
+       geninfo + "{Esc}{Down}{Down}{Down}{Down}{Down}{Down}{Enter}1{Enter}2{Right}45{Gone}",
+       [](SlabDataSet& d) { return d.AREATAB(1, 1, 2); }, 45},
+  };
+  for (const Case& c : cases) {
+    ScratchDir dir;
+    Session s;
+    s.type("{Enter}").type(kCreate).type("{Enter}").type(c.keys);
+    const EditorEnd end = run_torvedit(*s.t);
+    EXPECT_EQ(end.status, 3) << c.why;
+    EXPECT_EQ(end.message, "the input has gone (end of input); the unsaved data sets are in Untitled.save") << c.why;
+
+    Session l;
+    l.type("{Enter}").type(kLoad).type("Untitled.save{Enter}").type(kExitYes);
+    run(l);
+    EXPECT_EQ(l.t->data->DSDEF(1), 1) << c.why;
+    EXPECT_EQ(c.value(l.t->data->slot(1)), c.typed) << c.why;
+  }
 }
 
 TEST(Shell, PleaseWaitLastsOneSecondOnTheClock) {

@@ -45,7 +45,9 @@ TEST(ScriptedKeys, GoneEndsTheInputWhereItStands) {
   ScriptedKeyboard k("a{Gone}b");
   EXPECT_EQ(k.read_key(), keys::ch('a'));
   EXPECT_THROW(k.read_key(), InputGone);
+  EXPECT_THROW(k.read_key(), InputGone) << "gone for good";
   EXPECT_EQ(k.pending(), 1u);
+  EXPECT_EQ(k.dry_presses(), 0);
 }
 
 TEST(ScriptedKeys, KeysCanBeAddedWhileTheSessionRuns) {
