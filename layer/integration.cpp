@@ -1,20 +1,19 @@
 #include "layer/integration.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cfenv>
 #include <cmath>
 #include <limits>
-#include <map>
 #include <memory>
-#include <mutex>
-#include <stdexcept>
 #include <vector>
 
 #include "layer/bessel.hpp"
+#include "layer/coefficient_source.hpp"
 #include "layer/coefficients.hpp"
+#include "layer/integrand.hpp"
 #include "layer/integration_core.hpp"
 #include "layer/solution_store.hpp"
+#include "layer/small_m.hpp"
 #include "layer/solutions.hpp"
 #include "layer/tail.hpp"
 #include "numerics/lipschitz_hankel.hpp"
@@ -35,13 +34,7 @@ constexpr Real kIntervalEnds[kTabledCycles] = {
     35.33231f, 36.91710f, 38.47477f, 40.05843f, 41.61709f, 43.19979f, 44.75932f, 46.34119f, 47.90146f,
     49.48261f, 51.04354f, 52.62405f, 54.18555f, 55.76551f, 57.32753f, 58.90698f, 60.46946f, 62.04847f};
 
-// The 4-point Gauss-Legendre rule to six decimals.
-constexpr Real kGaussPoint[4] = {-0.861136f, -0.339981f, 0.339981f, 0.861136f};
-constexpr Real kGaussWeight[4] = {0.347854f, 0.652145f, 0.652145f, 0.347854f};
-
 constexpr Real kPi = 3.141593f;
-constexpr Real kExponentCutoff = 160.0f;
-constexpr Real kCentreDistance = 1.0E-10f;
 constexpr Real kSurfaceDepth = 0.0001f;
 
 [[noreturn]] void modulus_error(RecordSink& console, RecordSink& IO, int L, Real E, int IPY) {
@@ -91,169 +84,6 @@ void copy_results(LayerRun& s, const Pairs& p, int ncomp, const PairResults& r) 
       for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) = r.RES(J, I, k);
 }
 
-// Counts the lines written through it.
-struct CountingSink : RecordSink {
-  explicit CountingSink(RecordSink& to) : to_(to) {}
-  void put(std::string_view line) override {
-    ++lines;
-    to_.put(line);
-  }
-  long lines = 0;
-
- private:
-  RecordSink& to_;
-};
-
-// The coefficients of a layer for the current transform variable, computed
-// once per value of m and per layer, whichever pair asks first; with a
-// shared table, those of every layer at once, taken from the table when it
-// has them.
-//
-// With every interface bonded they come from the chain as long as it holds.
-// Its magnitude guard takes products of 1E-70 or less as 0, and the
-// coefficients of the top layer are carried as exp(-m) times their value, so
-// once exp(-m) is within ten decades of the guard the guard starts to drop
-// products that matter; above m = 160 the chain gives nothing at all. Beyond
-// that point, and wherever the chain has lost a coefficient of the last
-// layer, the general system with every interface bonded takes over, so that
-// the integral goes on with sound coefficients until it has converged.
-constexpr Real kChainLimit = 138.0f;  // exp(-138) = 1.0E-60
-
-class CoefficientSource {
- public:
-  CoefficientSource(const LayerStack& st, bool bonded, const Table1<int, kMaxInterfaces>& INT, CoefficientTable* shared,
-                    RecordSink& IO)
-      : st_(st), bonded_(bonded), INT_(INT), shared_(shared), IO_(IO) {
-    all_bonded_.fill(1);
-  }
-
-  const Coefficients<Dbl>& of(Real m, int L) {
-    if (!valid_ || m != m_) {
-      m_ = m;
-      valid_ = true;
-      ready_.fill(0);
-      if (shared_) return all_layers(m, L);
-      solve_for(m);
-    }
-    if (!ready_(L)) {
-      ready_(L) = 1;
-      layer(m, L);
-    }
-    return abcd_(L);
-  }
-
- private:
-  // The chain, or the general system where the chain does not hold.
-  void solve_for(Real m) {
-    chain_ = false;
-    if (bonded_ && m <= kChainLimit) {
-      BONDCF(bonded_chain_, st_, m, kLayeredSystemGuards);
-      chain_ = bonded_chain_.V(2) != 0 && bonded_chain_.V(4) != 0;
-    }
-    if (chain_) return;
-    if (!sys_) sys_ = std::make_unique<InterfaceSystem>();  // made when first needed: it is large
-    INTFCF(st_, m, bonded_ ? all_bonded_ : INT_, *sys_, IO_);
-  }
-
-  void layer(Real m, int L) {
-    if (chain_) {
-      COEFV(bonded_chain_, L, st_, m, abcd_(L), kLayeredSystemGuards);
-    } else {
-      for (int k = 1; k <= 4; ++k) abcd_(L)(k) = sys_->COEF(4 * (L - 1) + k);
-    }
-  }
-
-  // Every layer's coefficients of m, from the shared table or computed and
-  // kept there (unless the solver wrote its message or a computation failed).
-  const Coefficients<Dbl>& all_layers(Real m, int L) {
-    const int NL = st_.NL1 + 1;
-    Dbl v[4 * kMaxLayers];
-    if (shared_->find(m, v)) {
-      for (int l = 1; l <= NL; ++l)
-        for (int k = 1; k <= 4; ++k) abcd_(l)(k) = v[4 * (l - 1) + k - 1];
-    } else {
-      const long before = IO_.lines;
-      solve_for(m);
-      for (int l = 1; l <= NL; ++l) {
-        layer(m, l);
-        for (int k = 1; k <= 4; ++k) v[4 * (l - 1) + k - 1] = abcd_(l)(k);
-      }
-      if (IO_.lines == before && !std::fetestexcept(kTrappedFailures)) shared_->keep(m, v);
-    }
-    ready_.fill(1);
-    return abcd_(L);
-  }
-
-  const LayerStack& st_;
-  bool bonded_;
-  const Table1<int, kMaxInterfaces>& INT_;
-  CoefficientTable* shared_;
-  CountingSink IO_;
-  bool valid_ = false, chain_ = false;
-  Real m_ = 0;
-  BondedChain<Dbl> bonded_chain_;
-  std::unique_ptr<InterfaceSystem> sys_;
-  Table1<int, kMaxInterfaces> all_bonded_;
-  Table1<int, kMaxLayers> ready_;
-  Table1<Coefficients<Dbl>, kMaxLayers> abcd_;
-};
-
-// Bessel values at one Gauss point for one distance ratio.
-struct DistanceBessel {
-  bool valid = false;
-  Real rho = 0;  // the ratio they belong to
-  Real J0r = 0, J1r = 0, J1q = 0;
-};
-
-// The five bracket factors of the integrands at depth ratio z in layer L.
-struct Brackets {
-  Dbl Wf = 0, Sf = 0, T1 = 0, T2 = 0, T3 = 0;
-};
-
-Brackets brackets(const Coefficients<Dbl>& c, const Geometry& g, int L, Real z, Real m, Real PRL, bool all) {
-  const Real ml = z * m;
-  const Real mu = L > 1 ? ml - g.lam(L - 1) * m : ml;
-  Dbl e1 = 0;
-  if (L < g.NL) {
-    const Real md = g.lam(L) * m - ml;
-    e1 = md >= kExponentCutoff ? 0.0 : std::exp(-static_cast<Dbl>(md));
-  }
-  const Dbl e2 = mu >= kExponentCutoff ? 0.0 : std::exp(-static_cast<Dbl>(mu));
-  const Dbl A = c(1), B = c(2), C = c(3), D = c(4);
-  const Dbl nu = PRL, l = ml;
-  Brackets b;
-  b.Wf = (A - C * (2 - 4 * nu - l)) * e1 - (B + D * (2 - 4 * nu + l)) * e2;
-  if (!all) return b;
-  b.Sf = (A - C * (1 - 2 * nu - l)) * e1 + (B + D * (1 - 2 * nu + l)) * e2;
-  b.T1 = (A + C * (1 + l)) * e1 + (B - D * (1 - l)) * e2;
-  b.T2 = 2 * nu * (C * e1 - D * e2);
-  b.T3 = (A + C * (2 * nu + l)) * e1 - (B - D * (2 * nu - l)) * e2;
-  return b;
-}
-
-// The terms TERM1..TERM5 of one Gauss point (only first..last formed).
-void terms(const Plan& plan, const Brackets& b, const DistanceBessel& d, Real x, Real J0x, Real J1x, Real W,
-           Real m, Real nu, Real E, Real term[6]) {
-  const Real rho = d.rho;
-  auto wanted = [&](int k) { return k >= plan.first && k <= plan.last; };
-  if (rho - 1 > 0) {
-    const Real f = W * d.J1q;
-    if (wanted(1)) term[1] = static_cast<Real>(-(1 + nu) * f * J0x * b.Wf / (E * rho * m));
-    if (wanted(2)) term[2] = static_cast<Real>(f * J0x * b.Sf / rho);
-    if (wanted(3)) term[3] = static_cast<Real>(-f * ((J0x - J1x / x) * b.T1 / rho + J0x * b.T2 / rho));
-    if (wanted(4)) term[4] = static_cast<Real>(-f * (J1x * b.T1 / (rho * x) + J0x * b.T2 / rho));
-    if (wanted(5)) term[5] = static_cast<Real>(-f * J1x * b.T3 / rho);
-    return;
-  }
-  const Real QR = std::fabs(rho) - kCentreDistance > 0 ? d.J1r / (rho * x) : 0.5f;
-  const Real f = W * J1x;
-  if (wanted(1)) term[1] = static_cast<Real>(-(1 + nu) * f * d.J0r * b.Wf / (E * m));
-  if (wanted(2)) term[2] = static_cast<Real>(f * d.J0r * b.Sf);
-  if (wanted(3)) term[3] = static_cast<Real>(-f * ((d.J0r - QR) * b.T1 + d.J0r * b.T2));
-  if (wanted(4)) term[4] = static_cast<Real>(-f * (QR * b.T1 + d.J0r * b.T2));
-  if (wanted(5)) term[5] = static_cast<Real>(-f * d.J1r * b.T3);
-}
-
 // A component passes the convergence test when its cycle sum is 0 or is not
 // more than DEL times the running total in magnitude; a total of 0 with a
 // sum that is not 0 does not pass. The quotient is formed in double
@@ -292,134 +122,6 @@ Real half_space_part(int k, const numerics::HalfSpaceResponse& h, Real CP, Real 
     case 4: return static_cast<Real>(CP * h.st);
     default: return static_cast<Real>(CP * h.trz);
   }
-}
-
-// The coefficients of the top layer less those of the half-space.
-Coefficients<Dbl> less_half_space(const Coefficients<Dbl>& c, Real nu) {
-  Coefficients<Dbl> d = c;
-  d(2) -= 2 * static_cast<Dbl>(nu);
-  d(4) -= 1;
-  return d;
-}
-
-// The Bessel values of distance ratio rho at x.
-DistanceBessel distance_bessel(Real rho, Real x, bool need_j1r) {
-  DistanceBessel d;
-  d.valid = true;
-  d.rho = rho;
-  if (std::fabs(rho) < kCentreDistance) {
-    d.J0r = 1.0f;
-    d.J1r = 0.0f;
-  } else {
-    d.J0r = bessel_j0(rho * x);
-    if (need_j1r) d.J1r = bessel_j1(rho * x);
-    if (rho - 1 > 0) d.J1q = bessel_j1(x / rho);
-  }
-  return d;
-}
-
-// The transform variable of x at distance ratio rho: x = m max(CR, r) / H.
-Real transform_variable(Real x, Real rho, Real S) { return rho - 1 > 0 ? x * S / rho : x * S; }
-
-// Small m. The table's intervals suit kernels that change on the scale of
-// the layers' thicknesses; under a stiff layer on a far softer one the
-// kernels change near m of 0.01 and less, which the first interval's four
-// points cannot follow. A probe, the integrand of the surface displacement
-// on the axis (which weighs small m the most), is integrated over each of
-// the first intervals by the four-point rule and by the rule on its two
-// halves; where the two differ by more than DEL / 4 of the probe's running
-// integral (or 1E-5 of it, the resolution of single-precision terms), the
-// halves are cut again, to a depth of 12. The first interval is tested, and
-// the next ones (to the first zero of J1) while the one before was cut. The
-// cuts, as values of m, belong to the solution: every pair, at any distance
-// ratio, cuts its intervals where they hold one of these values of m, so a
-// pair's integral stays the same whichever pairs are integrated with it.
-class SmallMProbe {
- public:
-  SmallMProbe(const Geometry& g, CoefficientSource& c, Real DEL)
-      : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4) {}
-
-  std::vector<Real> cuts() {
-    std::vector<Real> at;
-    Dbl total = 0;
-    for (int IC = 1; IC <= kLastTestedCycle; ++IC) {
-      const Real lo = interval_end(IC - 1), hi = interval_end(IC);
-      const Dbl whole = rule(lo, hi);
-      const Dbl allowed = tolerance_ * (std::fabs(total) + std::fabs(whole)) / (static_cast<Dbl>(hi) - lo);
-      const std::size_t before = at.size();
-      total += cut(lo, hi, whole, allowed, 0, at);
-      at.pop_back();  // the end of the interval is no cut
-      if (at.size() == before) break;
-    }
-    return at;
-  }
-
- private:
-  static constexpr int kLastTestedCycle = 8, kDeepest = 12;
-
-  // J1(x) Wf / m at x, Wf the displacement bracket of the top layer at the surface.
-  Dbl probe(Real x) {
-    const Real m = x * g_.S;
-    if (!(m > 0)) return 0;
-    const Brackets b = brackets(c_.of(m, 1), g_, 1, 0, m, g_.stack.PR(1), false);
-    return static_cast<Dbl>(bessel_j1(x)) * b.Wf / m;
-  }
-
-  Dbl rule(Real lo, Real hi) {
-    Dbl sum = 0;
-    for (int L = 0; L < 4; ++L)
-      sum += static_cast<Dbl>(kGaussWeight[L]) * probe(kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2);
-    return sum * (static_cast<Dbl>(hi) - lo) / 2;
-  }
-
-  // Appends the ends (as m) of the pieces of [lo, hi], whose four-point
-  // value is `whole`, and returns their probe integral.
-  Dbl cut(Real lo, Real hi, Dbl whole, Dbl allowed, int depth, std::vector<Real>& at) {
-    const Real mid = (lo + hi) / 2;
-    const Dbl left = rule(lo, mid), right = rule(mid, hi);
-    if (depth >= kDeepest || !(mid > lo && hi > mid) ||
-        std::fabs(left + right - whole) <= allowed * (static_cast<Dbl>(hi) - lo)) {
-      at.push_back(hi * g_.S);
-      return whole;
-    }
-    return cut(lo, mid, left, allowed, depth + 1, at) + cut(mid, hi, right, allowed, depth + 1, at);
-  }
-
-  const Geometry& g_;
-  CoefficientSource& c_;
-  const Dbl tolerance_;
-};
-
-// The solution's cuts, found once; a probe that met a floating-point failure
-// keeps nothing (the failure then comes where the integration meets it).
-const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own) {
-  auto find = [&] {
-    std::vector<Real> at = SmallMProbe(sol.g, c, sol.DEL).cuts();
-    if (std::fetestexcept(kTrappedFailures)) throw std::runtime_error("floating-point failure");
-    return at;
-  };
-  if (!sol.small_m) {
-    own = find();
-    return own;
-  }
-  std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
-  return sol.small_m->cuts;
-}
-
-// The pieces of [lo, hi] at distance ratio rho: cut where the interval holds
-// one of the solution's cuts (an empty list where it holds none).
-std::vector<Real> pieces_of(const std::vector<Real>& cuts, Real lo, Real hi, Real rho, Real S) {
-  std::vector<Real> ends;
-  const Real mlo = transform_variable(lo, rho, S), mhi = transform_variable(hi, rho, S);
-  for (Real m : cuts) {
-    if (!(m > mlo && m < mhi)) continue;
-    const Real x = rho - 1 > 0 ? m * rho / S : m / S;
-    if (x > lo && x < hi && (ends.empty() || x > ends.back())) ends.push_back(x);
-  }
-  if (ends.empty()) return ends;
-  ends.insert(ends.begin(), lo);
-  ends.push_back(hi);
-  return ends;
 }
 
 struct Work {

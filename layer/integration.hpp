@@ -6,10 +6,13 @@
 // its running total (DEL). The layer coefficients at each value of the
 // transform variable come from the coefficient chain; the coefficients and
 // the bracket factors of the integrands are double precision, the
-// integration, its sums and the stored responses single precision. At the
-// surface (a depth below 0.0001) the vertical and shear stresses come from
-// the load, and the radial and tangential stresses are a half-space's closed
-// form plus the integral of what the layers change.
+// integration, its sums and the stored responses single precision. In the
+// top layer the responses are a half-space's closed form plus the integral
+// of what the layers below change; at the surface (a depth below 0.0001) the
+// vertical and shear stresses come from the load. Where the kernel changes
+// faster at small m than the first intervals allow, they are cut finer; the
+// tail of a pair's integral is extrapolated over successive zeros of J0. A
+// pair that the cycle limit stops unconverged is marked for the listing.
 #include "layer/state.hpp"
 #include "platform/io/record_sink.hpp"
 

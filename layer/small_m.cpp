@@ -1,0 +1,102 @@
+#include "layer/small_m.hpp"
+
+#include <algorithm>
+#include <cfenv>
+#include <cmath>
+#include <mutex>
+#include <stdexcept>
+
+#include "layer/integrand.hpp"
+#include "layer/integration.hpp"
+
+namespace pave::layer {
+
+namespace {
+
+class SmallMProbe {
+ public:
+  SmallMProbe(const Geometry& g, CoefficientSource& c, Real DEL)
+      : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4) {}
+
+  std::vector<Real> cuts() {
+    std::vector<Real> at;
+    Dbl total = 0;
+    for (int IC = 1; IC <= kLastTestedCycle; ++IC) {
+      const Real lo = interval_end(IC - 1), hi = interval_end(IC);
+      const Dbl whole = rule(lo, hi);
+      const Dbl allowed = tolerance_ * (std::fabs(total) + std::fabs(whole)) / (static_cast<Dbl>(hi) - lo);
+      const std::size_t before = at.size();
+      total += cut(lo, hi, whole, allowed, 0, at);
+      at.pop_back();  // the end of the interval is no cut
+      if (at.size() == before) break;
+    }
+    return at;
+  }
+
+ private:
+  static constexpr int kLastTestedCycle = 8, kDeepest = 12;
+
+  // J1(x) Wf / m at x, Wf the displacement bracket of the top layer at the surface.
+  Dbl probe(Real x) {
+    const Real m = x * g_.S;
+    if (!(m > 0)) return 0;
+    const Brackets b = brackets(c_.of(m, 1), g_, 1, 0, m, g_.stack.PR(1), false);
+    return static_cast<Dbl>(bessel_j1(x)) * b.Wf / m;
+  }
+
+  Dbl rule(Real lo, Real hi) {
+    Dbl sum = 0;
+    for (int L = 0; L < 4; ++L)
+      sum += static_cast<Dbl>(kGaussWeight[L]) * probe(kGaussPoint[L] * (hi - lo) / 2 + (hi + lo) / 2);
+    return sum * (static_cast<Dbl>(hi) - lo) / 2;
+  }
+
+  // Appends the ends (as m) of the pieces of [lo, hi], whose four-point
+  // value is `whole`, and returns their probe integral.
+  Dbl cut(Real lo, Real hi, Dbl whole, Dbl allowed, int depth, std::vector<Real>& at) {
+    const Real mid = (lo + hi) / 2;
+    const Dbl left = rule(lo, mid), right = rule(mid, hi);
+    if (depth >= kDeepest || !(mid > lo && hi > mid) ||
+        std::fabs(left + right - whole) <= allowed * (static_cast<Dbl>(hi) - lo)) {
+      at.push_back(hi * g_.S);
+      return whole;
+    }
+    return cut(lo, mid, left, allowed, depth + 1, at) + cut(mid, hi, right, allowed, depth + 1, at);
+  }
+
+  const Geometry& g_;
+  CoefficientSource& c_;
+  const Dbl tolerance_;
+};
+
+}  // namespace
+
+const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own) {
+  auto find = [&] {
+    std::vector<Real> at = SmallMProbe(sol.g, c, sol.DEL).cuts();
+    if (std::fetestexcept(kTrappedFailures)) throw std::runtime_error("floating-point failure");
+    return at;
+  };
+  if (!sol.small_m) {
+    own = find();
+    return own;
+  }
+  std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
+  return sol.small_m->cuts;
+}
+
+std::vector<Real> pieces_of(const std::vector<Real>& cuts, Real lo, Real hi, Real rho, Real S) {
+  std::vector<Real> ends;
+  const Real mlo = transform_variable(lo, rho, S), mhi = transform_variable(hi, rho, S);
+  for (Real m : cuts) {
+    if (!(m > mlo && m < mhi)) continue;
+    const Real x = rho - 1 > 0 ? m * rho / S : m / S;
+    if (x > lo && x < hi && (ends.empty() || x > ends.back())) ends.push_back(x);
+  }
+  if (ends.empty()) return ends;
+  ends.insert(ends.begin(), lo);
+  ends.push_back(hi);
+  return ends;
+}
+
+}  // namespace pave::layer
