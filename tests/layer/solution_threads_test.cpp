@@ -100,6 +100,29 @@ std::string frictionless() {
   return one_problem(p, nullptr, nullptr, nullptr);
 }
 
+// A concrete slab on a soft subgrade, whose first intervals the solution
+// cuts at small m (cuts found once, by whichever task first needs them):
+// radial coordinates and dual wheels far apart.
+std::string slab_on_a_soft_subgrade() {
+  Problem p;
+  p.TH = {10};
+  p.PR = {.15, .45};
+  p.E = {{4e6, 2e3}};
+  p.ZC = {0, 5, 10, 12};
+  LoadGroup radial;
+  radial.CR = 6;
+  radial.CP = 80;
+  radial.RC = {0, 6, 24, 60};
+  LoadGroup duals;
+  duals.LOAD = 1;
+  duals.CR = 6;
+  duals.CP = 80;
+  duals.YW = 36;
+  duals.points = {{0, 0}, {0, 18}, {30, 0}, {60, 0}};
+  p.groups = {radial, duals};
+  return one_problem(p, nullptr, nullptr, nullptr);
+}
+
 struct Setting {
   int threads;
   bool reuse;
@@ -150,6 +173,7 @@ TEST_P(SolutionThreads, ListingTheSameWhateverTheThreadsAndTheReuse) {
 INSTANTIATE_TEST_SUITE_P(Listings, SolutionThreads,
                          ::testing::Values(Case{"BondedTridemAxlesWithDamage", bonded_with_damage},
                                            Case{"FrictionlessRadialAndDualWheels", frictionless},
+                                           Case{"SlabOnASoftSubgrade", slab_on_a_soft_subgrade},
                                            Case{"DamageUnderTandemAndTridemAxles", damage_example},
                                            Case{"Nonlinear", nonlinear_example},
                                            Case{"ViscoelasticMovingLoad", viscoelastic_example},
