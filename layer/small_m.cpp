@@ -4,7 +4,6 @@
 #include <cfenv>
 #include <cmath>
 #include <mutex>
-#include <stdexcept>
 
 #include "layer/integrand.hpp"
 #include "layer/integration.hpp"
@@ -72,17 +71,29 @@ class SmallMProbe {
 }  // namespace
 
 const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own) {
+  struct Failed {};
+  // The probe's own floating-point failures, told from those raised before
+  // it; a failure stays raised, for the caller to see, and no cut is kept.
   auto find = [&] {
+    std::fexcept_t before;
+    std::fegetexceptflag(&before, kTrappedFailures);
+    std::feclearexcept(kTrappedFailures);
     std::vector<Real> at = SmallMProbe(sol.g, c, sol.DEL).cuts();
-    if (std::fetestexcept(kTrappedFailures)) throw std::runtime_error("floating-point failure");
+    if (std::fetestexcept(kTrappedFailures)) throw Failed{};
+    std::fesetexceptflag(&before, kTrappedFailures);
     return at;
   };
-  if (!sol.small_m) {
-    own = find();
+  try {
+    if (!sol.small_m) {
+      own = find();
+      return own;
+    }
+    std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
+    return sol.small_m->cuts;
+  } catch (const Failed&) {
+    own.clear();
     return own;
   }
-  std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
-  return sol.small_m->cuts;
 }
 
 std::vector<Real> pieces_of(const std::vector<Real>& cuts, Real lo, Real hi, Real rho, Real S) {

@@ -20,9 +20,11 @@
 namespace pave::layer {
 
 // The solution's cuts (values of m), found by the first integration that
-// needs them; a probe that met a floating-point failure keeps nothing and
-// throws (the failure then comes where the integration meets it). Without
-// the solution's own store of cuts, `own` holds them.
+// needs them. A probe that met a floating-point failure keeps nothing: the
+// integration goes on without cuts, the failure's flag raised (a task on a
+// worker thread is then integrated again on the run's own thread, where the
+// failure stops the run as usual). Without the solution's own store of cuts,
+// or after a failure, `own` holds them.
 const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own);
 
 // The ends of the pieces of [lo, hi] at distance ratio rho (S = H / CR): cut
