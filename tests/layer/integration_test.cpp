@@ -202,3 +202,34 @@ TEST(Integration, CycleLimitReportedAfterTheTable) {
 }
 
 }  // namespace
+
+namespace {
+
+// For a point of several wheels the line names the point, the wheel and its
+// distance; the marks go with the table.
+TEST(Integration, CycleLimitLineOfAPointOfSeveralWheels) {
+  auto s = new_run();
+  set_two_layers(*s);
+  s->NSTD = 5;
+  s->ICL = 80;
+  s->NZ = 1;
+  s->ZC(1) = 4;
+  s->LZ(1) = 1;
+  s->LOAD(1) = 1;
+  s->NR(1) = 2;
+  s->RPW(1, 3, 1) = 0;
+  s->RPW(2, 3, 1) = 48;
+  s->UNCONV(2, 1) = 1;
+  Lines listing;
+  pave::layer::OUTPNT(*s, 3, 1, 1, 1, listing);
+  ASSERT_FALSE(listing.lines.empty());
+  EXPECT_EQ(listing.lines.back(),
+            "     INTEGRATION DID NOT CONVERGE WITHIN ICL =  80 CYCLES AT POINT NO.  3, WHEEL  2 (DISTANCE   48.00000),"
+            " DEPTH    4.00000");
+  EXPECT_EQ(s->UNCONV(2, 1), 0);
+  const std::size_t lines = listing.lines.size();
+  pave::layer::OUTPNT(*s, 3, 1, 1, 1, listing);
+  EXPECT_EQ(listing.lines.size(), 2 * lines - 1);  // the same table without the line
+}
+
+}  // namespace
