@@ -4,7 +4,7 @@
 // the slab program.
 #include <gtest/gtest.h>
 
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 #include "layer_run.hpp"
 
 namespace layer_test {

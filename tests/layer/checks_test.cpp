@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 #include "material_file.hpp"
 #include "material_run.hpp"
 #include "layer_run.hpp"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <sstream>
 
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 #include "layer_run.hpp"
 #include "material_run.hpp"
 

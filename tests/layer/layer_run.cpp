@@ -1,8 +1,6 @@
 #include "layer_run.hpp"
 
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -14,19 +12,9 @@
 
 namespace layer_test {
 
-void InTempDir::SetUp() {
-  old_dir_ = std::filesystem::current_path().string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "melquath-XXXXXX").string();
-  ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-  dir_ = pattern;
-  std::filesystem::current_path(dir_);
-}
+void InTempDir::SetUp() { folder_ = std::make_unique<test_support::ScratchFolder>("melquath"); }
 
-void InTempDir::TearDown() {
-  std::filesystem::current_path(old_dir_);
-  std::error_code ec;
-  std::filesystem::remove_all(dir_, ec);
-}
+void InTempDir::TearDown() { folder_.reset(); }
 
 void InTempDir::write_file(const std::string& name, const std::string& contents) {
   std::ofstream f(name, std::ios::binary);

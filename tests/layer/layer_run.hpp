@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "layer/state.hpp"
+#include "support/scratch_folder.hpp"
 #include "platform/io/console.hpp"
 
 namespace layer_test {
@@ -46,7 +47,7 @@ class InTempDir : public ::testing::Test {
   static RunResult run(const std::string& answer, const std::vector<std::string>& args = {});
 
  private:
-  std::string old_dir_, dir_;
+  std::unique_ptr<test_support::ScratchFolder> folder_;
 };
 
 // The lines of a console output, without the line ends.

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 
 namespace layer_test {
 

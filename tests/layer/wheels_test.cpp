@@ -6,7 +6,7 @@
 #include <sstream>
 
 #include "layer/wheels.hpp"
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 #include "layer_run.hpp"
 
 namespace layer_test {

@@ -1,7 +1,5 @@
 #include "torvanix_run.hpp"
 
-#include <stdlib.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -14,20 +12,6 @@
 #include "slab/slbdrv.hpp"
 
 namespace pave::slab::reading_test {
-
-ScratchDir::ScratchDir() {
-  previous_ = std::filesystem::current_path().string();
-  std::string pattern = (std::filesystem::temp_directory_path() / "torvanix-XXXXXX").string();
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a temporary directory");
-  path_ = pattern;
-  std::filesystem::current_path(path_);
-}
-
-ScratchDir::~ScratchDir() {
-  std::error_code ec;
-  std::filesystem::current_path(previous_, ec);
-  std::filesystem::remove_all(path_, ec);
-}
 
 void write_file(const std::string& path, const std::string& contents) {
   std::ofstream f(path, std::ios::binary);

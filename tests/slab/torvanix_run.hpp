@@ -5,19 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "support/scratch_folder.hpp"
+
 namespace pave::slab::reading_test {
 
 // A fresh directory that is the working directory while the object lives.
-class ScratchDir {
+class ScratchDir : public test_support::ScratchFolder {
  public:
-  ScratchDir();
-  ~ScratchDir();
-  ScratchDir(const ScratchDir&) = delete;
-  ScratchDir& operator=(const ScratchDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_, previous_;
+  ScratchDir() : ScratchFolder("torvanix") {}
 };
 
 struct RunResult {

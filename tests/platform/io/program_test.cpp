@@ -17,21 +17,19 @@
 #include "platform/io/listing_file.hpp"
 #include "platform/io/stops.hpp"
 #include "platform/io/table.hpp"
+#include "support/scratch_folder.hpp"
 
 namespace {
 
 namespace fs = std::filesystem;
 using pave::Real;
 
-// An empty folder of this test's own below the build tree.
-fs::path scratch_dir() {
-  const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-  fs::path dir = fs::path(PAVE_BINARY_DIR) / "scratch" / "platform" /
-                 (std::string(info->test_suite_name()) + "." + info->name());
-  fs::remove_all(dir);
-  fs::create_directories(dir);
-  return dir;
-}
+// An empty folder of this test's own, removed at the end of the test.
+struct Scratch {
+  test_support::ScratchFolder folder{test_support::current_test_prefix(), test_support::ScratchFolder::Enter::no};
+  fs::path operator/(const std::string& name) const { return folder.path() / name; }
+  operator fs::path() const { return folder.path(); }
+};
 
 std::string contents_of(const fs::path& p) {
   std::ifstream f(p, std::ios::binary);
@@ -53,7 +51,8 @@ const char* const kNxMessage =
 // Each way a program body ends: the exit status, the console, the error
 // stream, and the listing, which the body owned and which is on disk whole.
 TEST(RunProgram, EachWayOutHasItsStatusAndKeepsTheListing) {
-  fs::path listing_path = scratch_dir() / "TORVA.TXT";
+  const Scratch scratch;
+  fs::path listing_path = scratch / "TORVA.TXT";
   const std::string echo = "     TOTAL NUMBER OF SLABS (NSLAB)           =    1\n";
   struct Case {
     const char* why;
@@ -127,7 +126,8 @@ void compute_with_listing(const std::string& listing_path, Real a, Real b, char 
 // A floating-point failure ends the process at once: status 136, a math error
 // report, and the lines of the open listing written out by the handler.
 TEST(RunProgramDeathTest, MathFailureEndsWithStatus136AndKeepsTheListing) {
-  fs::path dir = scratch_dir();
+  const Scratch scratch;
+  fs::path dir = scratch;
   struct Case {
     const char* name;
     Real a, b;
@@ -173,7 +173,8 @@ TEST(RunProgramDeathTest, NumbersAreWrittenAndReadUnderTheTrap) {
 }
 
 TEST(ListingFile, ReplacesAnEarlierListingFromItsFirstLine) {
-  fs::path p = scratch_dir() / "TORVA.TXT";
+  const Scratch scratch;
+  fs::path p = scratch / "TORVA.TXT";
   std::ofstream(p) << "AN EARLIER RUN\nWITH MORE LINES THAN THIS ONE\n";
   {
     pave::ListingFile listing(p.string());
@@ -244,7 +245,8 @@ TEST(DataFileName, NoNameAtAllIsAnInputFailure) {
 }
 
 TEST(DataFile, OpensAnExistingFile) {
-  fs::path dir = scratch_dir();
+  const Scratch scratch;
+  fs::path dir = scratch;
   std::ofstream(dir / "slab.dat") << "    1 (1)\n";
   pave::FieldReader in = pave::open_data_file((dir / "slab.dat").string(), (dir / "TORVA.TXT").string());
   int nprob = 0;
@@ -254,7 +256,8 @@ TEST(DataFile, OpensAnExistingFile) {
 }
 
 TEST(DataFile, RefusesAMissingFileWithoutCreatingIt) {
-  fs::path dir = scratch_dir();
+  const Scratch scratch;
+  fs::path dir = scratch;
   std::string name = (dir / "nosuch.dat").string();
   try {
     pave::open_data_file(name, (dir / "TORVA.TXT").string());
@@ -267,7 +270,8 @@ TEST(DataFile, RefusesAMissingFileWithoutCreatingIt) {
 }
 
 TEST(DataFile, RefusesTheListingItself) {
-  fs::path dir = scratch_dir();
+  const Scratch scratch;
+  fs::path dir = scratch;
   fs::path listing = dir / "TORVA.TXT";
   std::ofstream(listing) << "    1 (1)\n";
   // The same file under another spelling is still the listing.

@@ -1,4 +1,4 @@
-#include "layer_file.hpp"
+#include "problem_records.hpp"
 
 #include <cstdio>
 
