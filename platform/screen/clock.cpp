@@ -14,7 +14,7 @@ void SystemClock::idle() { std::this_thread::sleep_for(std::chrono::milliseconds
 
 void wait_seconds(Clock& clock, Dbl s) {
   const Dbl start = clock.seconds();
-  while (clock.seconds() - start < s) clock.idle();
+  while (clock.seconds() - start < s && !clock.cut_short()) clock.idle();
 }
 
 }  // namespace pave

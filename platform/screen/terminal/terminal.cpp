@@ -139,4 +139,6 @@ void Terminal::idle() {
   clock_.idle();
 }
 
+bool Terminal::cut_short() { return input_.gone(); }
+
 }  // namespace pave

@@ -45,6 +45,8 @@ class Terminal : public Display, public Keyboard, public Clock {
   Key read_key() override;
   Dbl seconds() override;
   void idle() override;
+  // Once the input has gone, the editor's pauses end at once.
+  bool cut_short() override;
 
  private:
   // Takes the terminal's new size after SIGWINCH.

@@ -67,6 +67,8 @@ TerminalInput::Read TerminalInput::next() {
   }
 }
 
+bool TerminalInput::gone() const { return g_hangup || g_terminate || !gone_.empty(); }
+
 void TerminalInput::wait_for_bytes() {
   int wait_ms = kLongestWaitMs;
   if (const auto deadline = parser_.deadline()) {

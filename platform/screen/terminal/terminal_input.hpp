@@ -35,6 +35,9 @@ class TerminalInput {
   // size. The keys that came before the end of input are all given first;
   // a signal ends the input at once.
   Read next();
+  // True once a hangup or termination signal has come, or the input has
+  // been seen to end: next() then throws InputGone.
+  bool gone() const;
 
   static constexpr int kFailuresToGiveUp = 5;
 

@@ -92,6 +92,9 @@ TEST(Clock, AWaitIdlesUntilItsTimeHasPassed) {
   c.advance(86399.9);  // a wait that starts just before midnight lasts its second all the same
   wait_seconds(c, 1.0);
   EXPECT_EQ(c.idles(), 4);
+  c.cut_waits_short();
+  wait_seconds(c, 1.0);
+  EXPECT_EQ(c.idles(), 4) << "a wait cut short ends at once";
   SystemClock real;
   const Dbl t0 = real.seconds();
   EXPECT_GE(real.seconds(), t0);

@@ -148,6 +148,14 @@ TEST(TerminalInput, HangupAndTerminationEndItAtOnceAndTheOldHandlersComeBack) {
       pty.send("a");
       EXPECT_THROW(in.next(), InputGone) << "keys typed after the signal are not taken";
     }
+    {
+      // Told before any read, so that the editor's pauses (the credits,
+      // "Please Wait") end without waiting out their time.
+      TerminalInput in(pty.slave);
+      EXPECT_FALSE(in.gone());
+      raise(signal);
+      EXPECT_TRUE(in.gone());
+    }
     struct sigaction after {};
     ASSERT_EQ(sigaction(signal, nullptr, &after), 0);
     EXPECT_EQ(after.sa_handler, SIG_DFL) << "the handler found before";
@@ -164,6 +172,7 @@ TEST(TerminalInput, AnIgnoredHangupStaysIgnoredAndAResizeIsTold) {
   {
     TerminalInput in(pty.slave);
     raise(SIGHUP);
+    EXPECT_FALSE(in.gone());
     raise(SIGWINCH);
     EXPECT_EQ(in.next().event, TerminalInput::Event::resized);
     pty.send("z");
