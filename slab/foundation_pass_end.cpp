@@ -28,8 +28,8 @@ bool forced_pass(const SlabRun& s, Real fosum, Real subsum) {
 // above 0.1): one in tension, or carrying next to nothing, lifts, as a
 // node in tension does on a liquid foundation. Its gap cannot tell: the
 // subgrade deflection under a node in contact is the one that the slab's
-// deflection there imposes, so the gap comes out about 0 (exactly so with a
-// seasonal factor of 1) whether the node is pressed or pulled. The gap is
+// deflection there imposes, so the gap comes out about 0 whether the node is
+// pressed or pulled. The gap is
 // kept as computed; the next cycles find how far the slab lifts there.
 bool update_contact(SlabRun& s, const EquationVector& F) {
   bool changed = false;
@@ -107,12 +107,17 @@ void CONTSL(SlabRun& s, const EquationVector& F, const EquationVector& RLOAD, co
   }
 
   // The subgrade under each node, from the reactions of the nodes in contact
-  // acting on their foundation points.
+  // acting on their foundation points. The seasonal factor scales the
+  // foundation's stiffness, so its flexibility is FLEX / FSAF: under a node
+  // in contact the ground then settles with the slab, and the gap of a node
+  // out of contact is its height above the ground for any factor. (A factor
+  // of 0 leaves no node held, which the solution has refused already.)
+  const Real fsaf = s.FSAF(s.IPY);
   for (int i = 1; i <= nnode; ++i) {
     Real subd = 0.0F;
     for (int j = 1; j <= nnode; ++j)
       if (s.NC(j) == 0) subd += FLEX(point_of(s, i), point_of(s, j)) * s.REACT(j);
-    s.SUBD(i) = subd;
+    s.SUBD(i) = fsaf > 0.0F ? subd / fsaf : subd;
     s.SUMP(i) = s.NC(i) == 0 ? s.REACT(i) + s.PRECOM(i) : 0.0F;
   }
 

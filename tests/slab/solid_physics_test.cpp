@@ -198,6 +198,53 @@ TEST(SolidPhysics, CornerLoadedSlabLiftsOffTheFoundation) {
   }
 }
 
+// A seasonal factor scales the foundation's stiffness, so a half-space with
+// FSAF = 0.5 (or 2) is the half-space of half (or twice) the modulus with
+// FSAF = 1. A 10 ft slab, 8 in thick with its own weight, under 20000 lb at a
+// corner lifts over several contact cycles; both runs must find the same
+// contact at every node, the same deflections of slab and subgrade, the same
+// gaps and the same reactive pressure. The subgrade under the reactions is
+// the flexibility over the scaled modulus: taken with the modulus as read,
+// the ground under a node in contact settled FSAF times the slab, and with
+// FSAF = 0.5 nodes that the slab stands clear of came back into contact.
+TEST(SolidPhysics, SeasonalFactorIsTheFoundationOfTheScaledModulus) {
+  for (const double fsaf : {0.5, 2.0}) {
+    SCOPED_TRACE(fsaf);
+    auto run = [](double yms, double factor) {
+      FoundationRun r(8, 4.0e6, 0.15, yms, kNus);
+      r.slab(lines(120, 8), lines(120, 8));
+      r.area(0, 10, 0, 10, 200);
+      r.s->NWT = 1;
+      r.s->GAMA(1) = 0.0868F;
+      r.s->NCYCLE = 5;
+      r.s->FSAF(1) = static_cast<Real>(factor);
+      r.analyse();
+      return r;
+    };
+    const FoundationRun scaled = run(3000, fsaf), plain = run(3000 * fsaf, 1.0);
+    const SlabRun &a = *scaled.s, &b = *plain.s;
+    ASSERT_EQ(a.NNODE, 81);
+    EXPECT_EQ(a.ICYC, b.ICYC);
+    double scale = 0;
+    int lifted = 0;
+    for (int n = 1; n <= b.NNODE; ++n) {
+      scale = std::max(scale, std::fabs(plain.deflection(n)));
+      lifted += b.NC(n);
+    }
+    EXPECT_GT(lifted, 0);
+    for (int n = 1; n <= a.NNODE; ++n) {
+      EXPECT_EQ(a.NC(n), b.NC(n)) << n;
+      EXPECT_NEAR(scaled.deflection(n), plain.deflection(n), 1.0e-4 * scale) << n;
+      EXPECT_NEAR(a.SUBD(n), b.SUBD(n), 1.0e-4 * scale) << n;
+      EXPECT_NEAR(a.GAP(n), b.GAP(n), 1.0e-4 * scale) << n;
+      EXPECT_NEAR(a.REACT(n), b.REACT(n), 1.0e-4 * std::max(1.0F, std::fabs(b.REACT(n)))) << n;
+      if (a.NC(n) == 0) {
+        EXPECT_NEAR(a.SUBD(n), scaled.deflection(n), 1.0e-4 * scale) << n;
+      }
+    }
+  }
+}
+
 // On a layered foundation too, the quarter model equals the full slab, here
 // with both axes of symmetry through its last node (the quarter lies below
 // and left of the origin). Both models span the same distances, nodes and
