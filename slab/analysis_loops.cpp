@@ -220,6 +220,7 @@ void analysis_loops(SlabRun& s, BandEngine& band, RecordSink& console, RecordSin
   for (s.IPY = 1; s.IPY <= s.NPY; ++s.IPY) {
     s.NBAL = 0;
     s.ICYC = 0;
+    for (int n = 1; n <= s.NNODE; ++n) s.NLIFT(n) = 0;
     while (!contact_cycle(s, band, console, io)) {
     }
   }

@@ -31,6 +31,12 @@ bool forced_pass(const SlabRun& s, Real fosum, Real subsum) {
 // deflection there imposes, so the gap comes out about 0 whether the node is
 // pressed or pulled. The gap is
 // kept as computed; the next cycles find how far the slab lifts there.
+// A node out of contact comes back when its gap is not above 1.0E-5, except
+// one that lifted so: it comes back only where the slab presses into the
+// ground (a gap below 0). The gap that its own pull opened is often below
+// 1.0E-5 on a stiff foundation (a pull of 10 lb for 1.0E-5 in), and taking
+// that as contact put the node back in tension, so the contact went to and
+// fro at every cycle and the last cycle could list the ground pulling.
 bool update_contact(SlabRun& s, const EquationVector& F) {
   bool changed = false;
   for (int n = 1; n <= s.NNODE; ++n) {
@@ -41,14 +47,17 @@ bool update_contact(SlabRun& s, const EquationVector& F) {
       } else {
         s.GAP(n) = s.CURL(n) - deflection(F, n) + s.SUBD(n);
         s.NC(n) = 1;
+        s.NLIFT(n) = 1;
       }
     } else {
       s.GAP(n) = s.CURL(n) - deflection(F, n) + s.SUBD(n);
-      if (s.GAP(n) - 1.0E-5F > 0.0F) {
+      const bool clear = s.NLIFT(n) != 0 ? s.GAP(n) >= 0.0F : s.GAP(n) - 1.0E-5F > 0.0F;
+      if (clear) {
         s.NC(n) = 1;
       } else {
         s.NC(n) = 0;
         s.GAP(n) = 0.0F;
+        s.NLIFT(n) = 0;
       }
     }
     changed = changed || s.NC(n) != before;

@@ -77,6 +77,9 @@ struct SlabRun {
 
   // Contact, printout, symmetry, gaps.
   Table1<int, kNodeTable> NC, NP;
+  // 1 while a node on a solid or layered foundation is out of contact since
+  // a contact update found no pressure on it (cleared at every period).
+  Table1<int, kNodeTable> NLIFT;
   Table1<int, kMaxList> NLST;
   Table1<int, kMaxSymmetryNodes> NODSX, NODSY;
   Table1<Real, kNodeTable> CURL, GAP, SUMP, REACT, SUBD, PRECOM, SUBMOD;

@@ -198,6 +198,55 @@ TEST(SolidPhysics, CornerLoadedSlabLiftsOffTheFoundation) {
   }
 }
 
+// Slabs whose contact used to go to and fro: a node that lifts because the
+// ground pulls on it stands above the ground by less than 1.0E-5 in once it
+// is out (a stiff foundation opens 1.0E-5 in under a pull of about 10 lb),
+// and taken back into contact by that gap it was pulled again, at every
+// other cycle. With an odd NCYCLE the last cycle then listed the ground
+// pulling. A 10 ft slab of 8 in on a granular base and a 180 x 144 in slab of
+// 6 in on a stiff half-space, graded to 6 in elements at the loaded corner,
+// each with its weight and 20000 lb at a corner: the contact must settle
+// within the 5 cycles, with no pressure below 0, no node in contact carrying
+// a pull and no node out of contact below the ground.
+TEST(SolidPhysics, LiftedNodesDoNotComeBackByTheGapTheirPullOpened) {
+  struct Case {
+    const char* what;
+    std::vector<double> xs, ys;
+    double h, yms;
+    bool layered;
+  };
+  const std::vector<double> x6 = {0, 6, 12, 18, 24, 30, 36, 44, 56, 70, 86, 104, 126, 152, 180};
+  const std::vector<double> y6 = {0, 6, 12, 18, 24, 30, 38, 50, 64, 82, 104, 126, 144};
+  const Case cases[] = {{"granular base", lines(120, 8), lines(120, 8), 8, kEs, true},
+                        {"stiff half-space", x6, y6, 6, 3.0e4, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FoundationRun r(c.h, 4.0e6, 0.15, c.yms, kNus);
+    r.slab(c.xs, c.ys);
+    if (c.layered) r.layers({12}, {2.5e4, 5.0e3}, {0.35, 0.45});
+    r.area(0, 10, 0, 10, 200);
+    r.s->NWT = 1;
+    r.s->GAMA(1) = 0.0868F;
+    r.s->NCYCLE = 5;
+    r.analyse();
+    const SlabRun& s = *r.s;
+    EXPECT_EQ(s.ICHG, 0) << "the contact still changes after " << s.ICYC << " cycles";
+    EXPECT_LT(s.ICYC, 5);
+    int lifted = 0;
+    for (int n = 1; n <= s.NNODE; ++n) {
+      // After the stresses REACT holds the listed reactive pressure.
+      EXPECT_GE(s.REACT(n), 0.0F) << n;
+      if (s.NC(n) == 0) {
+        EXPECT_GT(s.SUMP(n), 0.1F) << n;
+      } else {
+        EXPECT_GE(s.CURL(n) - r.deflection(n) + s.SUBD(n), 0.0) << n;
+      }
+      lifted += s.NC(n);
+    }
+    EXPECT_GT(lifted, 0);
+  }
+}
+
 // A seasonal factor scales the foundation's stiffness, so a half-space with
 // FSAF = 0.5 (or 2) is the half-space of half (or twice) the modulus with
 // FSAF = 1. A 10 ft slab, 8 in thick with its own weight, under 20000 lb at a
