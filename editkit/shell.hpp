@@ -48,7 +48,7 @@ struct ShellCalls {
 };
 
 // The exit status of an editor whose input went away (the end of input, a
-// read that kept failing, a hangup or termination signal).
+// read that kept failing, a hangup, termination or interrupt signal).
 inline constexpr int kInputGoneStatus = 3;
 
 // How an editor's run ended: status 0 after a confirmed Exit, or

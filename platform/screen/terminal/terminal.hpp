@@ -9,7 +9,7 @@
 // Backspace as 8; a sequence that names no such key rings the bell. The grid
 // is shown whenever the program waits for a key or for time to pass. When
 // the input has gone (end of input, reads that keep failing, SIGHUP,
-// SIGTERM), read_key throws InputGone, and the terminal is given back as it
+// SIGTERM, SIGINT), read_key throws InputGone, and the terminal is given back as it
 // was when the Terminal is destroyed on the way out.
 //
 // Only this directory includes ncurses; only the editor programs link it.

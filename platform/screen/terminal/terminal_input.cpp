@@ -17,11 +17,13 @@ namespace {
 
 volatile std::sig_atomic_t g_hangup = 0;
 volatile std::sig_atomic_t g_terminate = 0;
+volatile std::sig_atomic_t g_interrupt = 0;
 volatile std::sig_atomic_t g_resize = 0;
 
 extern "C" void note_signal(int signal) {
   if (signal == SIGHUP) g_hangup = 1;
   if (signal == SIGTERM) g_terminate = 1;
+  if (signal == SIGINT) g_interrupt = 1;
   if (signal == SIGWINCH) g_resize = 1;
 }
 
@@ -36,6 +38,7 @@ constexpr Dbl kNever = std::numeric_limits<Dbl>::infinity();
 TerminalInput::TerminalInput(int fd) : fd_(fd) {
   g_hangup = 0;
   g_terminate = 0;
+  g_interrupt = 0;
   g_resize = 0;
   for (Caught& c : caught_) {
     if (sigaction(c.signal, nullptr, &c.old) != 0) continue;
@@ -57,6 +60,7 @@ TerminalInput::Read TerminalInput::next() {
   for (;;) {
     if (g_hangup) throw InputGone{"hangup"};
     if (g_terminate) throw InputGone{"termination"};
+    if (g_interrupt) throw InputGone{"interrupt"};
     if (g_resize) {
       g_resize = 0;
       return Read{Event::resized, Key{}};
@@ -67,7 +71,7 @@ TerminalInput::Read TerminalInput::next() {
   }
 }
 
-bool TerminalInput::gone() const { return g_hangup || g_terminate || !gone_.empty(); }
+bool TerminalInput::gone() const { return g_hangup || g_terminate || g_interrupt || !gone_.empty(); }
 
 void TerminalInput::wait_for_bytes() {
   int wait_ms = kLongestWaitMs;

@@ -3,8 +3,10 @@
 // into keys by the key parser, and the end of them: InputGone at the end of
 // input, when reads keep failing (five in a row, a tenth of a second apart,
 // so a terminal that has gone away ends the editor within a second and never
-// keeps the processor busy), and when a hangup or termination signal comes.
-// While it lives it catches SIGHUP, SIGTERM and SIGWINCH with handlers that
+// keeps the processor busy), and when a hangup, termination or interrupt
+// signal comes (an interrupt sent by another process: typed, Ctrl-C is only
+// a key). While it lives it catches SIGHUP, SIGTERM, SIGINT and SIGWINCH
+// with handlers that
 // only note the signal (a blocking wait returns at once; a signal sent to
 // another thread is seen within a quarter of a second); a signal that was
 // ignored when it began stays ignored. It puts the handlers it found back
@@ -35,7 +37,7 @@ class TerminalInput {
   // size. The keys that came before the end of input are all given first;
   // a signal ends the input at once.
   Read next();
-  // True once a hangup or termination signal has come, or the input has
+  // True once a hangup, termination or interrupt signal has come, or the input has
   // been seen to end: next() then throws InputGone.
   bool gone() const;
 
@@ -55,7 +57,7 @@ class TerminalInput {
     bool installed = false;
     struct sigaction old {};
   };
-  Caught caught_[3] = {{SIGHUP}, {SIGTERM}, {SIGWINCH}};
+  Caught caught_[4] = {{SIGHUP}, {SIGTERM}, {SIGINT}, {SIGWINCH}};
 };
 
 }  // namespace pave

@@ -1,7 +1,7 @@
 // The terminal's input over a pseudo-terminal and a pipe: bytes become keys
 // through the parser, a refused sequence is told apart, and the input ends
 // with InputGone, within a second and without keeping the processor busy,
-// at the end of input, when reads keep failing, and on SIGHUP and SIGTERM;
+// at the end of input, when reads keep failing, and on SIGHUP, SIGTERM and SIGINT;
 // the signal handlers found before are given back.
 #include "platform/screen/terminal/terminal_input.hpp"
 
@@ -124,8 +124,11 @@ TEST(TerminalInput, TheEndOfInputEndsItWithinASecondAfterTheKeysTypedBeforeIt) {
 }
 
 TEST(TerminalInput, HangupAndTerminationEndItAtOnceAndTheOldHandlersComeBack) {
-  for (const int signal : {SIGHUP, SIGTERM}) {
-    SCOPED_TRACE(signal == SIGHUP ? "SIGHUP" : "SIGTERM");
+  const auto cause_of = [](int signal) {
+    return signal == SIGHUP ? "hangup" : signal == SIGTERM ? "termination" : "interrupt";
+  };
+  for (const int signal : {SIGHUP, SIGTERM, SIGINT}) {
+    SCOPED_TRACE(cause_of(signal));
     struct sigaction before {};
     before.sa_handler = SIG_DFL;
     ASSERT_EQ(sigaction(signal, &before, nullptr), 0);
@@ -142,7 +145,7 @@ TEST(TerminalInput, HangupAndTerminationEndItAtOnceAndTheOldHandlersComeBack) {
       });
       const Ending e = read_to_the_end(in);
       sender.join();
-      EXPECT_EQ(e.cause, signal == SIGHUP ? "hangup" : "termination");
+      EXPECT_EQ(e.cause, cause_of(signal));
       EXPECT_LT(e.seconds, 1.0);
       EXPECT_LT(e.busy, 0.2);
       pty.send("a");
