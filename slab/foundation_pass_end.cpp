@@ -32,11 +32,13 @@ bool forced_pass(const SlabRun& s, Real fosum, Real subsum) {
 // pressed or pulled. The gap is
 // kept as computed; the next cycles find how far the slab lifts there.
 // A node out of contact comes back when its gap is not above 1.0E-5, except
-// one that lifted so: it comes back only where the slab presses into the
-// ground (a gap below 0). The gap that its own pull opened is often below
-// 1.0E-5 on a stiff foundation (a pull of 10 lb for 1.0E-5 in), and taking
-// that as contact put the node back in tension, so the contact went to and
-// fro at every cycle and the last cycle could list the ground pulling.
+// one that lifted so: it comes back only where the slab presses more than
+// 1.0E-5 into the ground. The gap that its own pull opened is often below
+// 1.0E-5 on a stiff foundation (a pull of 10 lb for 1.0E-5 in), and a node
+// that carried next to nothing touches the ground within rounding once it
+// is out; taking either as contact put the node back as it was, so the
+// contact went to and fro at every other cycle and the last cycle could
+// list the ground pulling.
 bool update_contact(SlabRun& s, const EquationVector& F) {
   bool changed = false;
   for (int n = 1; n <= s.NNODE; ++n) {
@@ -51,7 +53,7 @@ bool update_contact(SlabRun& s, const EquationVector& F) {
       }
     } else {
       s.GAP(n) = s.CURL(n) - deflection(F, n) + s.SUBD(n);
-      const bool clear = s.NLIFT(n) != 0 ? s.GAP(n) >= 0.0F : s.GAP(n) - 1.0E-5F > 0.0F;
+      const bool clear = s.NLIFT(n) != 0 ? s.GAP(n) + 1.0E-5F > 0.0F : s.GAP(n) - 1.0E-5F > 0.0F;
       if (clear) {
         s.NC(n) = 1;
       } else {

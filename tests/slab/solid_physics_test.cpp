@@ -198,40 +198,55 @@ TEST(SolidPhysics, CornerLoadedSlabLiftsOffTheFoundation) {
   }
 }
 
-// Slabs whose contact used to go to and fro: a node that lifts because the
+// Slabs whose contact used to go to and fro. A node that lifts because the
 // ground pulls on it stands above the ground by less than 1.0E-5 in once it
 // is out (a stiff foundation opens 1.0E-5 in under a pull of about 10 lb),
 // and taken back into contact by that gap it was pulled again, at every
-// other cycle. With an odd NCYCLE the last cycle then listed the ground
-// pulling. A 10 ft slab of 8 in on a granular base and a 180 x 144 in slab of
-// 6 in on a stiff half-space, graded to 6 in elements at the loaded corner,
-// each with its weight and 20000 lb at a corner: the contact must settle
-// within the 5 cycles, with no pressure below 0, no node in contact carrying
-// a pull and no node out of contact below the ground.
+// other cycle; with an odd NCYCLE the last cycle listed the ground pulling.
+// A node at the edge of the contact that carries next to nothing (SUMP not
+// above 0.1) lifts too, and out of contact the slab touches the ground
+// there within rounding. A 10 ft slab of 8 in on a granular base and a
+// 180 x 144 in slab of 6 in on a stiff half-space, graded to 6 in elements
+// at the loaded corner, each with its weight and 20000 lb at a corner; and a
+// slab of 8 in curled by a difference of 20 degrees under 9000 lb at its
+// centre on a layered foundation, which settles on a patch under the load:
+// the contact must settle within the cycles allowed, with no pressure below
+// 0, no node in contact carrying a pull and no node out of contact more than
+// 1.0E-5 in below the ground.
 TEST(SolidPhysics, LiftedNodesDoNotComeBackByTheGapTheirPullOpened) {
   struct Case {
     const char* what;
     std::vector<double> xs, ys;
     double h, yms;
-    bool layered;
+    bool layered, curled;
   };
   const std::vector<double> x6 = {0, 6, 12, 18, 24, 30, 36, 44, 56, 70, 86, 104, 126, 152, 180};
   const std::vector<double> y6 = {0, 6, 12, 18, 24, 30, 38, 50, 64, 82, 104, 126, 144};
-  const Case cases[] = {{"granular base", lines(120, 8), lines(120, 8), 8, kEs, true},
-                        {"stiff half-space", x6, y6, 6, 3.0e4, false}};
+  const Case cases[] = {{"granular base", lines(120, 8), lines(120, 8), 8, kEs, true, false},
+                        {"stiff half-space", x6, y6, 6, 3.0e4, false, false},
+                        {"curled on a granular base", lines(180, 14), lines(144, 12), 8, kEs, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     FoundationRun r(c.h, 4.0e6, 0.15, c.yms, kNus);
     r.slab(c.xs, c.ys);
-    if (c.layered) r.layers({12}, {2.5e4, 5.0e3}, {0.35, 0.45});
-    r.area(0, 10, 0, 10, 200);
-    r.s->NWT = 1;
-    r.s->GAMA(1) = 0.0868F;
-    r.s->NCYCLE = 5;
+    SlabRun& s = *r.s;
+    if (c.curled) {
+      r.layers({6}, {3.0e4, 7.5e3}, {0.35, 0.45});
+      r.area(85, 95, 67, 77, 90);
+      s.NTEMP = 1;
+      s.TEMP = 20.0F;
+      s.CT = 5.5e-6F;
+      s.NCYCLE = 14;
+    } else {
+      if (c.layered) r.layers({12}, {2.5e4, 5.0e3}, {0.35, 0.45});
+      r.area(0, 10, 0, 10, 200);
+      s.NWT = 1;
+      s.GAMA(1) = 0.0868F;
+      s.NCYCLE = 5;
+    }
     r.analyse();
-    const SlabRun& s = *r.s;
     EXPECT_EQ(s.ICHG, 0) << "the contact still changes after " << s.ICYC << " cycles";
-    EXPECT_LT(s.ICYC, 5);
+    EXPECT_LT(s.ICYC, s.NCYCLE);
     int lifted = 0;
     for (int n = 1; n <= s.NNODE; ++n) {
       // After the stresses REACT holds the listed reactive pressure.
@@ -239,7 +254,7 @@ TEST(SolidPhysics, LiftedNodesDoNotComeBackByTheGapTheirPullOpened) {
       if (s.NC(n) == 0) {
         EXPECT_GT(s.SUMP(n), 0.1F) << n;
       } else {
-        EXPECT_GE(s.CURL(n) - r.deflection(n) + s.SUBD(n), 0.0) << n;
+        EXPECT_GT(s.CURL(n) - r.deflection(n) + s.SUBD(n), -1.0e-5) << n;
       }
       lifted += s.NC(n);
     }
