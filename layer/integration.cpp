@@ -84,15 +84,20 @@ void copy_results(LayerRun& s, const Pairs& p, int ncomp, const PairResults& r) 
       for (int k = 1; k <= ncomp; ++k) s.RES(J, I, k) = r.RES(J, I, k);
 }
 
-// A component passes the convergence test when its cycle sum is 0 or is not
-// more than DEL times the running total in magnitude; a total of 0 with a
-// sum that is not 0 does not pass. The quotient is formed in double
-// precision and rounded to single, which is the single-precision quotient
-// without its overflow.
-bool passes(Real sum, Real total, Real DEL) {
-  if (sum == 0) return true;
+// A component passes the convergence test when its cycle's size is 0 or is
+// not more than DEL times the running total in magnitude; a total of 0 with a
+// size that is not 0 does not pass. The size is the sum of the magnitudes of
+// the cycle's terms, not the magnitude of their sum: where the integrand
+// changes sign inside a cycle (a layered kernel crossing 0 at small m), the
+// signed sum can be nearly 0 while the integral still has far to go, and the
+// test would stop the pair there. Between the zeros of the Bessel factors
+// the terms mostly keep their sign, and the two are the same. The quotient
+// is formed in double precision and rounded to single, which is the
+// single-precision quotient without its overflow.
+bool passes(Real size, Real total, Real DEL) {
+  if (size == 0) return true;
   if (total == 0) return false;
-  const Dbl q = std::fabs(static_cast<Dbl>(sum) / static_cast<Dbl>(total));
+  const Dbl q = std::fabs(static_cast<Dbl>(size) / static_cast<Dbl>(total));
   return q <= static_cast<Dbl>(std::numeric_limits<Real>::max()) && static_cast<Real>(q) <= DEL;
 }
 
@@ -127,6 +132,9 @@ Real half_space_part(int k, const numerics::HalfSpaceResponse& h, Real CP, Real 
 struct Work {
   Table2<int, kMaxDistances, kMaxDepths> done;
   Table3<Real, kMaxDistances, kMaxDepths, 5> SUM;
+  // The cycle's size: the sum of its terms' magnitudes, which the
+  // convergence test takes for the cycle's change.
+  Table3<Real, kMaxDistances, kMaxDepths, 5> SIZE;
 };
 
 // The console line of the cycles run; when the cycle limit stopped pairs
@@ -237,7 +245,10 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
           Real term[6] = {};
           terms(plan, b, d, x, J0x, J1x, W, m, nu, g.stack.EL(LZ), term);
           if (surface) term[2] = term[5] = 0;
-          for (int k = 1; k <= ncomp; ++k) work->SUM(J, I, k) += term[plan.first + k - 1];
+          for (int k = 1; k <= ncomp; ++k) {
+            work->SUM(J, I, k) += term[plan.first + k - 1];
+            work->SIZE(J, I, k) += std::fabs(term[plan.first + k - 1]);
+          }
         }
       }
     }
@@ -262,7 +273,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         for (int j = 1; j <= p.NJ; ++j)
           for (int i = 1; i <= p.NI; ++i)
             if (same_ratio(j, i))
-              for (int k = 1; k <= ncomp; ++k) work->SUM(j, i, k) = 0;
+              for (int k = 1; k <= ncomp; ++k) work->SUM(j, i, k) = work->SIZE(j, i, k) = 0;
         for (std::size_t e = 1; e < ends.size(); ++e) rule(ends[e - 1], ends[e], same_ratio);
       }
   };
@@ -272,6 +283,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
   for (;;) {
     ++IC;
     work->SUM.fill(0);
+    work->SIZE.fill(0);
     const Real XLO = XHI;
     XHI = interval_end(IC);
     rule(XLO, XHI, [&](int J, int I) { return !work->done(J, I); });
@@ -284,13 +296,16 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
           ++marked;
           continue;
         }
-        // The displacement's cycle sum is scaled like its total, so that
-        // the test compares the two on the same scale.
-        if (plan.displacement_first) work->SUM(J, I, 1) = CR * work->SUM(J, I, 1) * g.S;
+        // The displacement's cycle sum and size are scaled like its total,
+        // so that the test compares them on the same scale.
+        if (plan.displacement_first) {
+          work->SUM(J, I, 1) = CR * work->SUM(J, I, 1) * g.S;
+          work->SIZE(J, I, 1) = CR * work->SIZE(J, I, 1) * g.S;
+        }
         for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) += work->SUM(J, I, k);
         if (IC < 2) continue;
         bool pass = true;
-        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SUM(J, I, k), out.RES(J, I, k), sol.DEL);
+        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SIZE(J, I, k), out.RES(J, I, k), sol.DEL);
         // Past the first zero of J1, at every zero of J0, the extrapolated
         // tail may settle first.
         if (!pass && IC > 8 && IC % 2 == 1) {

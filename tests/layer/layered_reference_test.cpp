@@ -38,10 +38,11 @@ struct Case {
   std::vector<RefLayer> layers;
   std::vector<float> radii, depths;
   bool frictionless = false;
+  double a = 6, q = 80;  // load radius and pressure
 };
 
 void check(const Case& c) {
-  const double a = 6, q = 80;
+  const double a = c.a, q = c.q;
   auto s = new_run();
   s->NL = static_cast<int>(c.layers.size());
   for (int i = 1; i <= s->NL; ++i) {
@@ -102,6 +103,27 @@ TEST(LayeredReference, FarFromTheLoad) {
   check({"far, bottom of asphalt", {{200000, 0.35, 4}, {30000, 0.4, 10}, {10000, 0.45, 0}}, {48, 75, 100}, {4}});
   check({"far, asphalt and soil over rock", {{500000, 0.35, 3}, {10000, 0.4, 15}, {1000000, 0.25, 0}},
          {0, 24, 48, 60}, {0, 3}});
+}
+
+// Kernels that change sign inside a cycle at small m: the signed cycle sum
+// passes through 0 there while the integral still has a few tenths of a per
+// cent to go (0.27 per cent at the centre of the first, 0.34 at 10.44 in the
+// second, before the test took the terms' magnitudes).
+TEST(LayeredReference, KernelChangingSignInsideACycle) {
+  check({"soft layer between stiffer ones",
+         {{14890, 0.4, 10.07f}, {5621, 0.45, 2.01f}, {44870, 0.24, 19.44f}, {116700, 0.32, 0}},
+         {0, 2.52f, 10},
+         {0, 1, 10.07f},
+         false,
+         5.04,
+         58.5});
+  check({"thin layers over a stiff one",
+         {{133100, 0.25, 1.56f}, {50710, 0.3, 3.63f}, {16510, 0.42, 1.35f}, {2193000, 0.42, 0}},
+         {0, 2.61f, 10.44f},
+         {0, 1.56f, 5.19f},
+         false,
+         5.22,
+         145.2});
 }
 
 TEST(LayeredReference, FrictionlessInterfaces) {
