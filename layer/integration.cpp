@@ -10,6 +10,7 @@
 #include "layer/bessel.hpp"
 #include "layer/coefficient_source.hpp"
 #include "layer/coefficients.hpp"
+#include "layer/cycle_limit.hpp"
 #include "layer/integrand.hpp"
 #include "layer/integration_core.hpp"
 #include "layer/solution_store.hpp"
@@ -148,12 +149,14 @@ void cycles_line(RecordSink& console, const char* routine, int IC, int unconverg
 
 // The integration of the run's pairs: the number of cycles it ran (the most
 // any pair ran, and never fewer than 2) and the pairs the cycle limit stopped
-// unconverged, for the console line.
+// unconverged, for the console line; `wheels` when the pairs of a depth are
+// the wheels of one point.
 struct Ran {
   int IC = 2, unconverged = 0;
 };
-Ran solve(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& r, RecordSink& IO) {
+Ran solve(LayerRun& s, const Solution& sol, const Pairs& p, bool wheels, PairResults& r, RecordSink& IO) {
   solve_pairs(s, sol, p, r, IO);
+  judge_cycle_limit(sol.plan, sol.DEL, sol.CP, wheels, p, r);
   Ran ran;
   for (int J = 1; J <= p.NJ; ++J)
     for (int I = 1; I <= p.NI; ++I) {
@@ -213,7 +216,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
   const Real CP = sol.CP, CR = sol.CR;
   for (int J = 1; J <= p.NJ; ++J)
     for (int I = 1; I <= p.NI; ++I) {
-      for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) = 0;
+      for (int k = 1; k <= kMaxIntegrals; ++k) out.RES(J, I, k) = out.change(J, I, k) = 0;
       out.cycles(J, I) = 0;
       out.unconverged(J, I) = 0;
       if (p.layer(I) != 1) continue;
@@ -331,6 +334,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
       if (!work->done(J, I)) {
         out.cycles(J, I) = IC;
         out.unconverged(J, I) = 1;
+        for (int k = 1; k <= ncomp; ++k) out.change(J, I, k) = work->SIZE(J, I, k);
       }
 }
 
@@ -362,7 +366,7 @@ void LAYERS(LayerRun& s, int IPT, int LG, int NRJ, int NCODE, RecordSink& consol
   }
   clear_results(s, NRJ, s.NZ, NCODE);
   auto r = std::make_unique<PairResults>();
-  const Ran ran = solve(s, *sol, *p, *r, IO);
+  const Ran ran = solve(s, *sol, *p, s.LOAD(LG) > 0, *r, IO);
   copy_results(s, *p, sol->plan.ncomp(), *r);
   for (int J = 1; J <= NRJ; ++J)
     for (int I = 1; I <= s.NZ; ++I)
@@ -394,7 +398,7 @@ void NONLAY(LayerRun& s, int LG, int NW, RecordSink& console, RecordSink& IO) {
   }
   clear_results(s, NW, s.NOLAY, 3);
   auto r = std::make_unique<PairResults>();
-  const Ran ran = solve(s, *sol, *p, *r, IO);
+  const Ran ran = solve(s, *sol, *p, true, *r, IO);
   copy_results(s, *p, 3, *r);
   cycles_line(console, "NONLAY", ran.IC, ran.unconverged, s.ICL);
 }

@@ -84,6 +84,9 @@ struct PairResults {
   Table3<Real, kMaxDistances, kMaxDepths, kMaxIntegrals> RES;
   Table2<int, kMaxDistances, kMaxDepths> cycles;
   Table2<int, kMaxDistances, kMaxDepths> unconverged;  // 1: stopped by the cycle limit
+  // Of a pair the cycle limit stopped, what its last cycle changed (the
+  // size the convergence test took); 0 for a converged pair.
+  Table3<Real, kMaxDistances, kMaxDepths, kMaxIntegrals> change;
 };
 
 // The most cycles a pair runs: ICL + 1, and never fewer than 2.

@@ -57,6 +57,7 @@ class CoefficientTable {
 // What a pair's integration gave: its components and its cycles.
 struct PairValue {
   std::array<Real, kMaxIntegrals> v{};
+  std::array<Real, kMaxIntegrals> change{};  // of a pair the cycle limit stopped: its last cycle's change
   int cycles = 0;
   bool unconverged = false;
 };

@@ -59,7 +59,10 @@ bool run_tasks(LayerRun& s, std::vector<Task>& tasks) {
 
 PairValue value_of(const PairResults& r, int J, int I) {
   PairValue v;
-  for (int k = 1; k <= kMaxIntegrals; ++k) v.v[static_cast<std::size_t>(k - 1)] = r.RES(J, I, k);
+  for (int k = 1; k <= kMaxIntegrals; ++k) {
+    v.v[static_cast<std::size_t>(k - 1)] = r.RES(J, I, k);
+    v.change[static_cast<std::size_t>(k - 1)] = r.change(J, I, k);
+  }
   v.cycles = r.cycles(J, I);
   v.unconverged = r.unconverged(J, I) != 0;
   return v;
@@ -167,7 +170,10 @@ void solve_pairs(LayerRun& s, const Solution& sol, const Pairs& p, PairResults& 
       PairValue v;
       if (kept) v = *kept->find(p.rho(J, I), p.zc(I));
       else v = value_of(*tasks[static_cast<std::size_t>(J - 1)].results, 1, I);
-      for (int k = 1; k <= kMaxIntegrals; ++k) out.RES(J, I, k) = v.v[static_cast<std::size_t>(k - 1)];
+      for (int k = 1; k <= kMaxIntegrals; ++k) {
+        out.RES(J, I, k) = v.v[static_cast<std::size_t>(k - 1)];
+        out.change(J, I, k) = v.change[static_cast<std::size_t>(k - 1)];
+      }
       out.cycles(J, I) = v.cycles;
       out.unconverged(J, I) = v.unconverged ? 1 : 0;
     }

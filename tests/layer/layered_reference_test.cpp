@@ -128,6 +128,11 @@ TEST(LayeredReference, KernelChangingSignInsideACycle) {
 
 TEST(LayeredReference, FrictionlessInterfaces) {
   check({"frictionless", {{400000, 0.35, 3}, {30000, 0.4, 8}, {7500, 0.45, 0}}, {0, 6, 12}, {1.5f, 3, 11}, true});
+  // On the interface far from the load the shear is 0, and its rounding
+  // never converges relative to itself; it is as converged as the stresses
+  // beside it.
+  check({"frictionless, far on the interface", {{500000, 0.35, 3}, {30000, 0.4, 8}, {7500, 0.45, 0}}, {30},
+         {2.999f, 3, 3.001f}, true});
 }
 
 }  // namespace
