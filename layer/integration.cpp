@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+
 #include "layer/bessel.hpp"
 #include "layer/coefficient_source.hpp"
 #include "layer/coefficients.hpp"
@@ -136,7 +137,20 @@ struct Work {
   // The cycle's size: the sum of its terms' magnitudes, which the
   // convergence test takes for the cycle's change.
   Table3<Real, kMaxDistances, kMaxDepths, 5> SIZE;
+  Table3<Real, kMaxDistances, kMaxDepths, 5> LAST;  // the cycle sums of the cycle before
 };
+
+// What the convergence test takes for what is still to come of a component:
+// the cycle's size; where the cycle sums keep their sign and shrink (a
+// tail that does not oscillate, as at the edge of the load, r = CR, where
+// J1(m CR) J0(m r) or J1(m CR) J1(m r) keeps a part of one sign), the sum
+// of the geometric series the last two sums begin, size / (1 - ratio). A
+// single cycle's change there can be DEL of the total while the tail still
+// holds two or three times as much.
+Real still_to_come(Real size, Real sum, Real last) {
+  if (sum == 0 || last == 0 || (sum > 0) != (last > 0) || std::fabs(sum) >= std::fabs(last)) return size;
+  return static_cast<Real>(static_cast<Dbl>(size) / (1 - static_cast<Dbl>(sum) / static_cast<Dbl>(last)));
+}
 
 // The console line of the cycles run; when the cycle limit stopped pairs
 // unconverged, it says how many and the limit.
@@ -308,7 +322,9 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) += work->SUM(J, I, k);
         if (IC < 2) continue;
         bool pass = true;
-        for (int k = 1; k <= ncomp && pass; ++k) pass = passes(work->SIZE(J, I, k), out.RES(J, I, k), sol.DEL);
+        for (int k = 1; k <= ncomp && pass; ++k)
+          pass = passes(still_to_come(work->SIZE(J, I, k), work->SUM(J, I, k), work->LAST(J, I, k)), out.RES(J, I, k), sol.DEL);
+        for (int k = 1; k <= ncomp; ++k) work->LAST(J, I, k) = work->SUM(J, I, k);
         // Past the first zero of J1, at every zero of J0, the extrapolated
         // tail may settle first.
         if (!pass && IC > 8 && IC % 2 == 1) {

@@ -39,6 +39,7 @@ struct Case {
   std::vector<float> radii, depths;
   bool frictionless = false;
   double a = 6, q = 80;  // load radius and pressure
+  double shear_within = 0;  // when not 0, the shear stress within this fraction of its own value
 };
 
 void check(const Case& c) {
@@ -75,7 +76,7 @@ void check(const Case& c) {
       EXPECT_NEAR(s->RES(J, I, 2), x.sz, stress(x.sz)) << at;
       EXPECT_NEAR(s->RES(J, I, 3), x.sr, stress(x.sr)) << at;
       EXPECT_NEAR(s->RES(J, I, 4), x.st, stress(x.st)) << at;
-      EXPECT_NEAR(s->RES(J, I, 5), x.trz, stress(x.trz)) << at;
+      EXPECT_NEAR(s->RES(J, I, 5), x.trz, c.shear_within ? c.shear_within * std::fabs(x.trz) : stress(x.trz)) << at;
     }
 }
 
@@ -124,6 +125,25 @@ TEST(LayeredReference, KernelChangingSignInsideACycle) {
          false,
          5.22,
          145.2});
+}
+
+// At the edge of the load (r = a) the tail of the shear's integral keeps
+// its sign and shrinks geometrically, and a cycle's change is DEL of the
+// total while two or three times as much is still to come: the shear at
+// mid-depth of the asphalt was 0.19 per cent low, and the minor principal
+// stress under dual wheels there 1.3 per cent of its value. Now within DEL
+// and the rounding of single precision.
+TEST(LayeredReference, EdgeOfTheLoadInTheAsphalt) {
+  check({"edge of the load", {{208600, 0.49, 1.28f}, {34860, 0.22, 0}}, {6.35f}, {0.64f, 1.28f}, false, 6.35, 113.5,
+         1.2e-3});
+  check({"edge of the load, four layers",
+         {{551700, 0.33, 1.19f}, {256900, 0.43, 4.03f}, {15970, 0.26, 9.24f}, {2442000, 0.28, 0}},
+         {4},
+         {0.6f, 1.19f},
+         false,
+         4,
+         104.1,
+         1.2e-3});
 }
 
 TEST(LayeredReference, FrictionlessInterfaces) {
