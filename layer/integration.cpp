@@ -295,6 +295,7 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
       }
   };
   std::vector<TailAcceleration> tails(static_cast<std::size_t>(p.NJ * p.NI));
+  std::vector<CycleLimitTail> long_tails(static_cast<std::size_t>(p.NJ * p.NI));
   int IC = 0;
   Real XHI = 0;
   for (;;) {
@@ -320,6 +321,11 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
           work->SIZE(J, I, 1) = CR * work->SIZE(J, I, 1) * g.S;
         }
         for (int k = 1; k <= ncomp; ++k) out.RES(J, I, k) += work->SUM(J, I, k);
+        CycleLimitTail& long_tail = long_tails[static_cast<std::size_t>((J - 1) * p.NI + I - 1)];
+        Real sums[TailAcceleration::kComponents];
+        for (int k = 1; k <= ncomp; ++k) sums[k - 1] = work->SUM(J, I, k);
+        long_tail.add(sums, ncomp);
+        if (IC > 8 && IC % 2 == 1) long_tail.mark();
         if (IC < 2) continue;
         bool pass = true;
         for (int k = 1; k <= ncomp && pass; ++k)
@@ -351,6 +357,18 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
         out.cycles(J, I) = IC;
         out.unconverged(J, I) = 1;
         for (int k = 1; k <= ncomp; ++k) out.change(J, I, k) = work->SIZE(J, I, k);
+        // The extrapolation over the long window, where its windows agree
+        // more closely than the last cycle changed the totals; the judgement
+        // of the cycle limit then takes their difference for the change.
+        Dbl tail[TailAcceleration::kComponents], spread[TailAcceleration::kComponents];
+        if (!long_tails[static_cast<std::size_t>((J - 1) * p.NI + I - 1)].remainder(ncomp, tail, spread)) continue;
+        bool surer = true;
+        for (int k = 1; k <= ncomp; ++k) surer = surer && spread[k - 1] <= static_cast<Dbl>(out.change(J, I, k));
+        if (!surer) continue;
+        for (int k = 1; k <= ncomp; ++k) {
+          out.RES(J, I, k) = static_cast<Real>(static_cast<Dbl>(out.RES(J, I, k)) + tail[k - 1]);
+          out.change(J, I, k) = static_cast<Real>(spread[k - 1]);
+        }
       }
 }
 

@@ -58,4 +58,29 @@ bool TailAcceleration::take(const Real* totals, int ncomp, Real DEL, Real* settl
   return true;
 }
 
+void CycleLimitTail::add(const Real* sums, int ncomp) {
+  for (int k = 0; k < ncomp; ++k) running_[k] += static_cast<Dbl>(sums[k]);
+}
+
+void CycleLimitTail::mark() { totals_.insert(totals_.end(), running_, running_ + TailAcceleration::kComponents); }
+
+bool CycleLimitTail::remainder(int ncomp, Dbl* tail, Dbl* spread) const {
+  constexpr int C = TailAcceleration::kComponents;
+  const int marks = static_cast<int>(totals_.size()) / C;
+  if (marks < kWindow + 2) return false;
+  for (int k = 0; k < ncomp; ++k) {
+    Dbl e[3];
+    for (int w = 0; w < 3; ++w) {
+      Dbl s[kWindow];
+      const int first = marks - w - kWindow;
+      for (int i = 0; i < kWindow; ++i) s[i] = totals_[static_cast<std::size_t>((first + i) * C + k)];
+      e[w] = epsilon_extrapolation(s, kWindow);
+    }
+    tail[k] = e[0] - totals_[static_cast<std::size_t>((marks - 1) * C + k)];
+    spread[k] = std::fmax(std::fabs(e[0] - e[1]), std::fabs(e[1] - e[2]));
+    if (!std::isfinite(tail[k]) || !std::isfinite(spread[k])) return false;
+  }
+  return true;
+}
+
 }  // namespace pave::layer

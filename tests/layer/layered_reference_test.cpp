@@ -106,6 +106,20 @@ TEST(LayeredReference, FarFromTheLoad) {
          {0, 24, 48, 60}, {0, 3}});
 }
 
+// At and near the bottom of a thin top layer far from the load, what the
+// layers below change decays only like exp(-m h1), over hundreds of Bessel
+// half-waves, and the cycle sums beat with the load's J1: the in-loop
+// extrapolation does not settle within the cycle limit, and the totals at
+// the zeros of J0 are extrapolated over a longer window in double precision
+// (sz at r = 48 under 1 in of asphalt was .0316 against .00012, sr 0.9 per
+// cent of the largest stress off, flagged as not converged).
+TEST(LayeredReference, FarUnderAThinTopLayer) {
+  for (float h : {1.0f, 1.37f})
+    check({"far, asphalt " + std::to_string(h), {{200000, 0.35, h}, {30000, 0.4, 8}, {7500, 0.45, 0}},
+           {24, 48, 71.8f}, {0.8f * h, h}});
+  check({"far, asphalt 4.5", {{300000, 0.35, 4.5f}, {40000, 0.4, 6}, {9000, 0.45, 0}}, {36, 60, 72}, {4.5f}});
+}
+
 // Kernels that change sign inside a cycle at small m: the signed cycle sum
 // passes through 0 there while the integral still has a few tenths of a per
 // cent to go (0.27 per cent at the centre of the first, 0.34 at 10.44 in the
