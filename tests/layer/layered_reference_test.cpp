@@ -118,6 +118,8 @@ TEST(LayeredReference, FarUnderAThinTopLayer) {
     check({"far, asphalt " + std::to_string(h), {{200000, 0.35, h}, {30000, 0.4, 8}, {7500, 0.45, 0}},
            {24, 48, 71.8f}, {0.8f * h, h}});
   check({"far, asphalt 4.5", {{300000, 0.35, 4.5f}, {40000, 0.4, 6}, {9000, 0.45, 0}}, {36, 60, 72}, {4.5f}});
+  check({"far, frictionless under 2.25 in", {{400000, 0.35, 2.25f}, {40000, 0.4, 2.5f}, {9000, 0.45, 0}},
+         {30, 48, 72}, {2.25f}, true});
 }
 
 // Kernels that change sign inside a cycle at small m: the signed cycle sum
