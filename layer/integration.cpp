@@ -273,20 +273,27 @@ void integrate(const Solution& sol, const Pairs& p, CoefficientTable* shared, Pa
   // Where the layered kernel varies faster than the cycle's interval allows
   // (small m under a stiff layer on a soft one), the pairs of that distance
   // ratio take the interval's finer pieces instead.
-  std::vector<Real> own_cuts;
-  const std::vector<Real>& cuts = small_m_cuts(sol, coefficients, own_cuts);
+  // The cuts of each depth (below the top layer its own).
+  std::vector<std::vector<Real>> own_cuts(static_cast<std::size_t>(p.NI) + 1);
+  std::vector<const std::vector<Real>*> depth_cuts(static_cast<std::size_t>(p.NI) + 1);
+  for (int I = 1; I <= p.NI; ++I)
+    depth_cuts[static_cast<std::size_t>(I)] =
+        &small_m_cuts_at(sol, coefficients, p.layer(I), p.z(I), own_cuts[static_cast<std::size_t>(I)]);
   auto refine_small_m = [&](Real lo, Real hi) {
-    if (cuts.empty()) return;
-    std::vector<Real> seen;  // the distance ratios of this cycle
+    std::vector<std::pair<Real, const std::vector<Real>*>> seen;  // the ratios and cuts of this cycle
     for (int J = 1; J <= p.NJ; ++J)
       for (int I = 1; I <= p.NI; ++I) {
         if (work->done(J, I)) continue;
         const Real rho = p.rho(J, I);
-        if (std::find(seen.begin(), seen.end(), rho) != seen.end()) continue;
-        seen.push_back(rho);
-        const std::vector<Real> ends = pieces_of(cuts, lo, hi, rho, g.S);
+        const std::vector<Real>* cuts = depth_cuts[static_cast<std::size_t>(I)];
+        if (cuts->empty()) continue;
+        if (std::find(seen.begin(), seen.end(), std::make_pair(rho, cuts)) != seen.end()) continue;
+        seen.emplace_back(rho, cuts);
+        const std::vector<Real> ends = pieces_of(*cuts, lo, hi, rho, g.S);
         if (ends.empty()) continue;
-        auto same_ratio = [&](int j, int i) { return !work->done(j, i) && p.rho(j, i) == rho; };
+        auto same_ratio = [&](int j, int i) {
+          return !work->done(j, i) && p.rho(j, i) == rho && depth_cuts[static_cast<std::size_t>(i)] == cuts;
+        };
         for (int j = 1; j <= p.NJ; ++j)
           for (int i = 1; i <= p.NI; ++i)
             if (same_ratio(j, i))

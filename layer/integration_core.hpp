@@ -8,8 +8,10 @@
 // integrated alone, in any grouping, and on any thread.
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 #include "layer/coefficients.hpp"
@@ -48,6 +50,10 @@ struct Geometry {
 struct SmallMCuts {
   std::once_flag once;
   std::vector<Real> cuts;
+  // Below the top layer, by (layer, depth ratio): the surface's cuts and
+  // those of the probe at that depth.
+  std::mutex deep_lock;
+  std::map<std::pair<int, Real>, std::vector<Real>> deep;
 };
 
 // Everything a pair's integral depends on besides its distance ratio and depth.

@@ -14,8 +14,9 @@ namespace {
 
 class SmallMProbe {
  public:
-  SmallMProbe(const Geometry& g, CoefficientSource& c, Real DEL)
-      : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4) {}
+  // The probe of layer L at depth ratio z.
+  SmallMProbe(const Geometry& g, CoefficientSource& c, Real DEL, int L, Real z)
+      : g_(g), c_(c), tolerance_(std::max(static_cast<Dbl>(DEL), 4e-5) / 4), L_(L), z_(z) {}
 
   std::vector<Real> cuts() {
     std::vector<Real> at;
@@ -35,11 +36,11 @@ class SmallMProbe {
  private:
   static constexpr int kLastTestedCycle = 8, kDeepest = 12;
 
-  // J1(x) Wf / m at x, Wf the displacement bracket of the top layer at the surface.
+  // J1(x) Wf / m at x, Wf the displacement bracket of the probe's layer at its depth.
   Dbl probe(Real x) {
     const Real m = x * g_.S;
     if (!(m > 0)) return 0;
-    const Brackets b = brackets(c_.of(m, 1), g_, 1, 0, m, g_.stack.PR(1), false);
+    const Brackets b = brackets(c_.of(m, L_), g_, L_, z_, m, g_.stack.PR(L_), false);
     return static_cast<Dbl>(bessel_j1(x)) * b.Wf / m;
   }
 
@@ -66,23 +67,38 @@ class SmallMProbe {
   const Geometry& g_;
   CoefficientSource& c_;
   const Dbl tolerance_;
+  const int L_;
+  const Real z_;
 };
+
+// Runs `probe` with the trapped floating-point failures told from those
+// raised before it; a failure stays raised, for the caller to see.
+struct Failed {};
+template <class Probe>
+std::vector<Real> guarded(Probe probe) {
+  std::fexcept_t before;
+  std::fegetexceptflag(&before, kTrappedFailures);
+  std::feclearexcept(kTrappedFailures);
+  std::vector<Real> at = probe();
+  if (std::fetestexcept(kTrappedFailures)) throw Failed{};
+  std::fesetexceptflag(&before, kTrappedFailures);
+  return at;
+}
+
+// The surface's cuts and those of the probe of layer L at depth ratio z, in
+// one increasing list.
+std::vector<Real> merged(const std::vector<Real>& surface, std::vector<Real> deep) {
+  deep.insert(deep.end(), surface.begin(), surface.end());
+  std::sort(deep.begin(), deep.end());
+  deep.erase(std::unique(deep.begin(), deep.end()), deep.end());
+  return deep;
+}
 
 }  // namespace
 
 const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c, std::vector<Real>& own) {
-  struct Failed {};
-  // The probe's own floating-point failures, told from those raised before
-  // it; a failure stays raised, for the caller to see, and no cut is kept.
-  auto find = [&] {
-    std::fexcept_t before;
-    std::fegetexceptflag(&before, kTrappedFailures);
-    std::feclearexcept(kTrappedFailures);
-    std::vector<Real> at = SmallMProbe(sol.g, c, sol.DEL).cuts();
-    if (std::fetestexcept(kTrappedFailures)) throw Failed{};
-    std::fesetexceptflag(&before, kTrappedFailures);
-    return at;
-  };
+  // After a floating-point failure no cut is kept.
+  auto find = [&] { return guarded([&] { return SmallMProbe(sol.g, c, sol.DEL, 1, 0).cuts(); }); };
   try {
     if (!sol.small_m) {
       own = find();
@@ -90,6 +106,29 @@ const std::vector<Real>& small_m_cuts(const Solution& sol, CoefficientSource& c,
     }
     std::call_once(sol.small_m->once, [&] { sol.small_m->cuts = find(); });
     return sol.small_m->cuts;
+  } catch (const Failed&) {
+    own.clear();
+    return own;
+  }
+}
+
+const std::vector<Real>& small_m_cuts_at(const Solution& sol, CoefficientSource& c, int L, Real z,
+                                         std::vector<Real>& own) {
+  const std::vector<Real>& surface = small_m_cuts(sol, c, own);
+  if (L == 1 || (sol.small_m && &surface == &own)) return surface;
+  if (sol.small_m) {
+    const std::lock_guard<std::mutex> hold(sol.small_m->deep_lock);
+    const auto found = sol.small_m->deep.find({L, z});
+    if (found != sol.small_m->deep.end()) return found->second;
+  }
+  try {
+    std::vector<Real> deep = guarded([&] { return SmallMProbe(sol.g, c, sol.DEL, L, z).cuts(); });
+    if (!sol.small_m) {
+      own = merged(own, std::move(deep));
+      return own;
+    }
+    const std::lock_guard<std::mutex> hold(sol.small_m->deep_lock);
+    return sol.small_m->deep.try_emplace({L, z}, merged(surface, std::move(deep))).first->second;
   } catch (const Failed&) {
     own.clear();
     return own;

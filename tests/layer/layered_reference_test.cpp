@@ -122,6 +122,15 @@ TEST(LayeredReference, FarUnderAThinTopLayer) {
          {30, 48, 72}, {2.25f}, true});
 }
 
+// Deep under a stiff middle layer the displacement's kernel, weighted by
+// exp(-m (z - lam)) towards small m, changes where the surface's does not
+// show it: w(0, 48.5) was 0.22 per cent low with the cuts of the surface's
+// probe alone.
+TEST(LayeredReference, DeepUnderAStiffMiddleLayer) {
+  check({"deep under a stiff layer", {{4612, 0.27, 6.15f}, {2622684, 0.16, 17.43f}, {36925, 0.28, 0}}, {0, 12},
+         {0, 30, 48.5f}});
+}
+
 // Kernels that change sign inside a cycle at small m: the signed cycle sum
 // passes through 0 there while the integral still has a few tenths of a per
 // cent to go (0.27 per cent at the centre of the first, 0.34 at 10.44 in the
